@@ -1,0 +1,69 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include <android/hidl/base/1.0/IBase.h>
+#include <hidl/HidlInternal.h>
+#include <hwbinder/IInterface.h>
+
+#pragma GCC visibility push(default)
+
+namespace android {
+namespace hidl {
+namespace base {
+namespace V1_0 {
+
+// Proxy of the base interface. Its static _hidl_ functions carry the base operations of any
+// proxy to the remote object and answer with its outcome.
+class BpHwBase : public ::android::hardware::BpInterface<IBase>, public ::android::hardware::details::HidlInstrumentor {
+  public:
+    explicit BpHwBase(const sp<::android::hardware::IBinder>& _hidl_impl);
+    ~BpHwBase() override;
+
+    bool isRemote() const override { return true; }
+
+    static Return<void> _hidl_interfaceChain(::android::hardware::IInterface* _hidl_this,
+                                             ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                             interfaceChain_cb _hidl_cb);
+    static Return<void> _hidl_debug(::android::hardware::IInterface* _hidl_this,
+                                    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                    const hidl_handle& fd, const hidl_vec<hidl_string>& options);
+    static Return<void> _hidl_interfaceDescriptor(::android::hardware::IInterface* _hidl_this,
+                                                  ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                  interfaceDescriptor_cb _hidl_cb);
+    static Return<void> _hidl_getHashChain(::android::hardware::IInterface* _hidl_this,
+                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                           getHashChain_cb _hidl_cb);
+    static Return<void> _hidl_setHALInstrumentation(::android::hardware::IInterface* _hidl_this,
+                                                    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor);
+    static Return<void> _hidl_ping(::android::hardware::IInterface* _hidl_this,
+                                   ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor);
+    static Return<void> _hidl_getDebugInfo(::android::hardware::IInterface* _hidl_this,
+                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                           getDebugInfo_cb _hidl_cb);
+    static Return<void> _hidl_notifySyspropsChanged(::android::hardware::IInterface* _hidl_this,
+                                                    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor);
+
+    Return<void> interfaceChain(interfaceChain_cb _hidl_cb) override;
+    Return<void> debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) override;
+    Return<void> interfaceDescriptor(interfaceDescriptor_cb _hidl_cb) override;
+    Return<void> getHashChain(getHashChain_cb _hidl_cb) override;
+    Return<void> setHALInstrumentation() override;
+    Return<bool> linkToDeath(const sp<hidl_death_recipient>& recipient, uint64_t cookie) override;
+    Return<void> ping() override;
+    Return<void> getDebugInfo(getDebugInfo_cb _hidl_cb) override;
+    Return<void> notifySyspropsChanged() override;
+    Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
+
+  private:
+    std::mutex _hidl_mMutex;
+    std::vector<sp<::android::hardware::hidl_binder_death_recipient>> _hidl_mDeathRecipients;
+};
+
+}  // namespace V1_0
+}  // namespace base
+}  // namespace hidl
+}  // namespace android
+
+#pragma GCC visibility pop

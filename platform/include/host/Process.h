@@ -1,0 +1,87 @@
+#pragma once
+
+// Simulated processes: several hwbinder processes inside one OS process. Each has its own
+// thread pool, its own binder handles and its own ProcessState; a transaction from one to another
+// crosses as a flattened parcel rebuilt in the receiver.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include <utils/RefBase.h>
+
+#pragma GCC visibility push(default)
+
+namespace android {
+namespace hardware {
+class ProcessState;
+}  // namespace hardware
+}  // namespace android
+
+namespace host {
+
+class Process {
+  public:
+    // A new process, alive until kill() or until its last handle is dropped. The object itself
+    // stays valid for the rest of the run, so that anything that refers to it may still ask.
+    static std::shared_ptr<Process> create(const std::string& name);
+    // The process the calling thread runs as: the one entered last, or the default process.
+    static Process& current();
+    // The process of every thread that has entered none.
+    static Process& defaultProcess();
+
+    const std::string& name() const { return mName; }
+    int32_t pid() const { return mPid; }
+    bool isAlive() const;
+
+    // Runs fn on the calling thread as this process.
+    template <typename F>
+    decltype(auto) run(F&& fn);
+
+    // Ends the process: its pending and later transactions fail with DEAD_OBJECT, its thread
+    // pool stops, and every death recipient linked to one of its objects is told, once per link.
+    // Runs the death notices on the calling thread before it returns.
+    void kill();
+
+    android::sp<android::hardware::ProcessState> state();
+
+    struct Impl;
+    Impl& impl() { return *mImpl; }
+
+    ~Process();
+
+  private:
+    Process(std::string name, int32_t pid);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    const std::string mName;
+    const int32_t mPid;
+    std::unique_ptr<Impl> mImpl;
+
+    friend struct ProcessRegistry;
+};
+
+// Makes the calling thread run as a process for its lifetime.
+class ScopedProcess {
+  public:
+    explicit ScopedProcess(Process& process);
+    ~ScopedProcess();
+    ScopedProcess(const ScopedProcess&) = delete;
+    ScopedProcess& operator=(const ScopedProcess&) = delete;
+
+  private:
+    Process* mPrevious;
+};
+
+template <typename F>
+decltype(auto) Process::run(F&& fn) {
+    ScopedProcess scope(*this);
+    return std::forward<F>(fn)();
+}
+
+}  // namespace host
+
+#pragma GCC visibility pop

@@ -1,0 +1,53 @@
+#pragma once
+
+// Test seams of the host platform: switches that make platform pieces answer as a test needs,
+// and counters of what they were asked. resetSeams() puts every switch back.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <android/hidl/base/1.0/IBase.h>
+
+#pragma GCC visibility push(default)
+
+namespace host {
+
+struct Seams {
+    // getOrCreateCachedBinder answers null.
+    std::atomic<bool> binderCacheAnswersNull{false};
+    // details::wrapPassthrough answers null.
+    std::atomic<bool> wrapPassthroughAnswersNull{false};
+    // details::canCastInterface answers this status as a failure when it is not OK.
+    std::atomic<int32_t> canCastInterfaceFails{0};
+    // defaultServiceManager() answers null.
+    std::atomic<bool> noServiceManager{false};
+    // details::debuggable().
+    std::atomic<bool> debuggable{false};
+    // How long a look-up with retry waits for a registration.
+    std::atomic<int64_t> serviceWaitMillis{1000};
+
+    // Calls made: of defaultServiceManager(), of the service manager's methods, of
+    // canCastInterface, of getOrCreateCachedBinder, of wrapPassthrough.
+    std::atomic<uint64_t> serviceManagerCalls{0};
+    std::atomic<uint64_t> canCastInterfaceCalls{0};
+    std::atomic<uint64_t> binderCacheCalls{0};
+    std::atomic<uint64_t> wrapPassthroughCalls{0};
+};
+
+Seams& seams();
+void resetSeams();
+
+// Passthrough implementations available in the calling simulated process: what
+// details::getRawServiceInternal falls back to when no binderized service is registered.
+using PassthroughFactory = std::function<android::sp<android::hidl::base::V1_0::IBase>(const std::string& name)>;
+void registerPassthroughImplementation(const std::string& descriptor, PassthroughFactory factory);
+void clearPassthroughImplementations();
+
+// Forgets every binderized registration and notification (between tests).
+void resetServiceManager();
+
+}  // namespace host
+
+#pragma GCC visibility pop

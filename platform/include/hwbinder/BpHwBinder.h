@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <hwbinder/IBinder.h>
+
+#pragma GCC visibility push(default)
+
+namespace host {
+class Process;
+struct Node;
+}  // namespace host
+
+namespace android {
+namespace hardware {
+
+// A remote binder: stands, in one process, for a local binder of another. Built only by the
+// transport, one per process and remote object, so that an object received twice is the same
+// proxy binder both times.
+class BpHwBinder : public IBinder {
+  public:
+    status_t transact(uint32_t code, const Parcel& data, Parcel* reply, uint32_t flags = 0,
+                      TransactCallback callback = nullptr) final;
+
+    // DEAD_OBJECT once the remote process has ended.
+    status_t linkToDeath(const sp<DeathRecipient>& recipient, void* cookie = nullptr, uint32_t flags = 0) override;
+    // NAME_NOT_FOUND when no link matches both recipient and cookie.
+    status_t unlinkToDeath(const wp<DeathRecipient>& recipient, void* cookie = nullptr, uint32_t flags = 0,
+                           wp<DeathRecipient>* outRecipient = nullptr) override;
+
+    void attachObject(const void* objectID, void* object, void* cleanupCookie, object_cleanup_func func) override;
+    void* findObject(const void* objectID) const override;
+    void detachObject(const void* objectID) override;
+
+    BpHwBinder* remoteBinder() override;
+
+    bool isBinderAlive() const;
+    const std::shared_ptr<host::Node>& node() const { return mNode; }
+    host::Process* holder() const { return mHolder; }
+
+    // Tells every linked recipient, once, that the remote object has died.
+    void sendObituary();
+
+    BpHwBinder(std::shared_ptr<host::Node> node, host::Process* holder);
+    ~BpHwBinder() override;
+
+  private:
+    struct Obituary {
+        wp<DeathRecipient> recipient;
+        void* cookie;
+        uint32_t flags;
+    };
+    struct Entry {
+        void* object;
+        void* cleanupCookie;
+        object_cleanup_func func;
+    };
+
+    const std::shared_ptr<host::Node> mNode;
+    host::Process* const mHolder;
+    mutable std::mutex mLock;
+    std::vector<Obituary> mObituaries;
+    bool mObitsSent = false;
+    std::vector<std::pair<const void*, Entry>> mObjects;
+};
+
+}  // namespace hardware
+}  // namespace android
+
+#pragma GCC visibility pop

@@ -1,0 +1,16 @@
+#pragma once
+
+#pragma GCC visibility push(default)
+
+namespace android {
+
+typedef void (*sysprop_change_callback)(void);
+
+// Callbacks run by report_sysprop_change, highest priority first.
+void add_sysprop_change_callback(sysprop_change_callback cb, int priority);
+// The notice that system properties have changed.
+void report_sysprop_change();
+
+}  // namespace android
+
+#pragma GCC visibility pop
