@@ -1,0 +1,41 @@
+#pragma once
+
+#include <android/hidl/base/1.0/BnHwBase.h>
+#include <hwbinder/Parcel.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionAudioTrack.h>
+
+namespace vendor {
+namespace zol {
+namespace hardware {
+namespace wifidisplaysession {
+namespace V1_0 {
+
+// Server stub of IWifiDisplaySessionAudioTrack: serves the transactions for one implementation object.
+class WFD_EXPORT BnHwWifiDisplaySessionAudioTrack : public ::android::hidl::base::V1_0::BnHwBase {
+  public:
+    explicit BnHwWifiDisplaySessionAudioTrack(const sp<IWifiDisplaySessionAudioTrack>& _hidl_impl);
+    ~BnHwWifiDisplaySessionAudioTrack() override;
+
+    ::android::status_t onTransact(uint32_t _hidl_code, const ::android::hardware::Parcel& _hidl_data,
+                                   ::android::hardware::Parcel* _hidl_reply, uint32_t _hidl_flags = 0,
+                                   TransactCallback _hidl_cb = nullptr) override;
+
+    static ::android::status_t _hidl_createMediaTrack(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_getTrackInfo(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_setProxyInvalid(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_setProxyAvailability(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_destroyMediaTrack(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+
+    // The stub's own answers, not reached by transactions.
+    Return<void> ping();
+    Return<void> getDebugInfo(IBase::getDebugInfo_cb _hidl_cb);
+
+  private:
+    const sp<IWifiDisplaySessionAudioTrack> impl;
+};
+
+}  // namespace V1_0
+}  // namespace wifidisplaysession
+}  // namespace hardware
+}  // namespace zol
+}  // namespace vendor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <android/hidl/base/1.0/BnHwBase.h>
+#include <hwbinder/Parcel.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionImageTrackCb.h>
+
+namespace vendor {
+namespace zol {
+namespace hardware {
+namespace wifidisplaysession {
+namespace V1_0 {
+
+// Server stub of IWifiDisplaySessionImageTrackCb: serves the transactions for one implementation object.
+class WFD_EXPORT BnHwWifiDisplaySessionImageTrackCb : public ::android::hidl::base::V1_0::BnHwBase {
+  public:
+    explicit BnHwWifiDisplaySessionImageTrackCb(const sp<IWifiDisplaySessionImageTrackCb>& _hidl_impl);
+    ~BnHwWifiDisplaySessionImageTrackCb() override;
+
+    ::android::status_t onTransact(uint32_t _hidl_code, const ::android::hardware::Parcel& _hidl_data,
+                                   ::android::hardware::Parcel* _hidl_reply, uint32_t _hidl_flags = 0,
+                                   TransactCallback _hidl_cb = nullptr) override;
+
+    static ::android::status_t _hidl_setFreeBuffer(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackPause(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackResume(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackStart(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackStop(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+
+    // The stub's own answers, not reached by transactions.
+    Return<void> ping();
+    Return<void> getDebugInfo(IBase::getDebugInfo_cb _hidl_cb);
+
+  private:
+    const sp<IWifiDisplaySessionImageTrackCb> impl;
+};
+
+}  // namespace V1_0
+}  // namespace wifidisplaysession
+}  // namespace hardware
+}  // namespace zol
+}  // namespace vendor

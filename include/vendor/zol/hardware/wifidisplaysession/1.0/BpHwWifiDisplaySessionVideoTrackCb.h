@@ -1,0 +1,63 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include <hidl/HidlBinderSupport.h>
+#include <hidl/HidlInternal.h>
+#include <hwbinder/IInterface.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionVideoTrackCb.h>
+
+namespace vendor {
+namespace zol {
+namespace hardware {
+namespace wifidisplaysession {
+namespace V1_0 {
+
+// Client proxy of IWifiDisplaySessionVideoTrackCb: turns every call into a transaction on the remote object's binder.
+class WFD_EXPORT BpHwWifiDisplaySessionVideoTrackCb : public ::android::hardware::BpInterface<IWifiDisplaySessionVideoTrackCb>,
+                           public ::android::hardware::details::HidlInstrumentor {
+  public:
+    explicit BpHwWifiDisplaySessionVideoTrackCb(const sp<::android::hardware::IBinder>& _hidl_impl);
+    ~BpHwWifiDisplaySessionVideoTrackCb() override;
+
+    bool isRemote() const override;
+
+    static Return<int32_t> _hidl_setFreeBuffer(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, int64_t bufferId);
+    static Return<int32_t> _hidl_trackInfoUpdated(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, const videoInfo& info);
+    static Return<int32_t> _hidl_trackPause(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackResume(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackStart(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackStop(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_resetFrameSkip(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    Return<int32_t> setFreeBuffer(int64_t mediaTrackId, int64_t bufferId) override;
+    Return<int32_t> trackInfoUpdated(int64_t mediaTrackId, const videoInfo& info) override;
+    Return<int32_t> trackPause(int64_t mediaTrackId) override;
+    Return<int32_t> trackResume(int64_t mediaTrackId) override;
+    Return<int32_t> trackStart(int64_t mediaTrackId) override;
+    Return<int32_t> trackStop(int64_t mediaTrackId) override;
+    Return<int32_t> resetFrameSkip(int64_t mediaTrackId) override;
+
+    Return<void> interfaceChain(interfaceChain_cb _hidl_cb) override;
+    Return<void> debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) override;
+    Return<void> interfaceDescriptor(interfaceDescriptor_cb _hidl_cb) override;
+    Return<void> getHashChain(getHashChain_cb _hidl_cb) override;
+    Return<void> setHALInstrumentation() override;
+    Return<bool> linkToDeath(const sp<hidl_death_recipient>& recipient, uint64_t cookie) override;
+    Return<void> ping() override;
+    Return<void> getDebugInfo(getDebugInfo_cb _hidl_cb) override;
+    Return<void> notifySyspropsChanged() override;
+    Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
+
+    void onLastStrongRef(const void* id) override;
+
+  private:
+    std::mutex deathLinksMutex;
+    std::vector<sp<::android::hardware::hidl_binder_death_recipient>> deathLinks;
+};
+
+}  // namespace V1_0
+}  // namespace wifidisplaysession
+}  // namespace hardware
+}  // namespace zol
+}  // namespace vendor

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <android/hidl/base/1.0/IBase.h>
+#include <android/hidl/manager/1.0/IServiceNotification.h>
+#include <hidl/HidlSupport.h>
+#include <hidl/Status.h>
+#include <utils/RefBase.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionImageTrackCb.h>
+
+namespace vendor {
+namespace zol {
+namespace hardware {
+namespace wifidisplaysession {
+namespace V1_0 {
+
+using ::android::sp;
+using ::android::hardware::hidl_array;
+using ::android::hardware::hidl_death_recipient;
+using ::android::hardware::Return;
+using ::android::hidl::base::V1_0::DebugInfo;
+using ::android::hidl::base::V1_0::IBase;
+
+struct WFD_EXPORT IWifiDisplaySessionImageTrack : public IBase {
+    // "vendor.zol.hardware.wifidisplaysession@1.0::IWifiDisplaySessionImageTrack"
+    static const char* descriptor;
+
+    bool isRemote() const override { return false; }
+
+    using createMediaTrack_cb = std::function<void(int64_t result, int64_t mediaTrackId)>;
+    virtual Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionImageTrackCb>& cb, createMediaTrack_cb _hidl_cb) = 0;
+    virtual Return<int32_t> encode(int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample) = 0;
+    using getTrackInfo_cb = std::function<void(int32_t status, const mediaInfo& info)>;
+    virtual Return<void> getTrackInfo(int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) = 0;
+    virtual Return<int32_t> clearOverlays(int64_t mediaTrackId) = 0;
+    virtual Return<void> destroyMediaTrack(int64_t mediaTrackId) = 0;
+
+    Return<void> interfaceChain(interfaceChain_cb _hidl_cb) override;
+    Return<void> debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) override;
+    Return<void> interfaceDescriptor(interfaceDescriptor_cb _hidl_cb) override;
+    Return<void> getHashChain(getHashChain_cb _hidl_cb) override;
+    Return<void> setHALInstrumentation() override;
+    Return<bool> linkToDeath(const sp<hidl_death_recipient>& recipient, uint64_t cookie) override;
+    Return<void> ping() override;
+    Return<void> getDebugInfo(getDebugInfo_cb _hidl_cb) override;
+    Return<void> notifySyspropsChanged() override;
+    Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
+
+    // The object itself; no check is made.
+    static Return<sp<IWifiDisplaySessionImageTrack>> castFrom(const sp<IWifiDisplaySessionImageTrack>& parent, bool emitError = false);
+    // Null for null; otherwise the object if it implements IWifiDisplaySessionImageTrack (a new proxy for a remote one),
+    // null if it does not. A failed check is a failed status only with emitError.
+    static Return<sp<IWifiDisplaySessionImageTrack>> castFrom(const sp<IBase>& parent, bool emitError = false);
+
+    // The service registered under serviceName: a proxy for a remote one, the object itself for
+    // one in this process; null when there is none. getService waits for a registration,
+    // tryGetService does not. getStub asks for a passthrough implementation unwrapped.
+    static sp<IWifiDisplaySessionImageTrack> tryGetService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionImageTrack> tryGetService(const char serviceName[], bool getStub = false) {
+        return tryGetService(std::string(serviceName), getStub);
+    }
+    static sp<IWifiDisplaySessionImageTrack> getService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionImageTrack> getService(const char serviceName[], bool getStub = false) {
+        return getService(std::string(serviceName), getStub);
+    }
+    static sp<IWifiDisplaySessionImageTrack> tryGetService(bool getStub) { return tryGetService("default", getStub); }
+    static sp<IWifiDisplaySessionImageTrack> getService(bool getStub) { return getService("default", getStub); }
+
+    // Publishes this object under serviceName; the platform's status.
+    status_t registerAsService(const std::string& serviceName = "default");
+    // Asks the service manager to tell notification about registrations of IWifiDisplaySessionImageTrack under
+    // serviceName. False without a service manager or when it refuses.
+    static bool registerForNotifications(const std::string& serviceName,
+                                         const sp<::android::hidl::manager::V1_0::IServiceNotification>& notification);
+};
+
+}  // namespace V1_0
+}  // namespace wifidisplaysession
+}  // namespace hardware
+}  // namespace zol
+}  // namespace vendor
