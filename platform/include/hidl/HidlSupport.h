@@ -75,6 +75,7 @@ struct hidl_handle {
     operator const native_handle_t*() const { return mHandle; }
     const native_handle_t* getNativeHandle() const { return mHandle; }
 
+    // -1 when there is no handle or no descriptor at index.
     int getFd(int index = 0) const;
 
   private:
@@ -82,7 +83,7 @@ struct hidl_handle {
 
     details::hidl_pointer<const native_handle_t> mHandle;
     bool mOwnsHandle;
-    uint8_t mPad[7];
+    [[maybe_unused]] uint8_t mPad[7];  // zeroed: the holder travels byte for byte
 };
 
 // A string in a 16-byte holder: the character pointer at offset 0, the 32-bit length at 8, the
@@ -120,7 +121,7 @@ struct hidl_string {
     details::hidl_pointer<const char> mBuffer;
     uint32_t mSize;
     bool mOwnsBuffer;
-    uint8_t mPad[3];
+    [[maybe_unused]] uint8_t mPad[3];  // zeroed: the holder travels byte for byte
 };
 
 bool operator==(const hidl_string& a, const hidl_string& b);

@@ -12,9 +12,11 @@
 
 namespace host {
 
+// Also drops any tag source.
 void setTraceTags(uint64_t tags);
 // When set, every atrace_get_enabled_tags() call answers what the function gives (the calls are
-// numbered from 0), so that a test can change the tags between two queries of one call.
+// numbered from 0 after each set; an empty function drops the source), so that a test can
+// change the tags between two queries of one call.
 void setTraceTagsSource(std::function<uint64_t(uint64_t queryIndex)> source);
 
 struct TraceEvent {

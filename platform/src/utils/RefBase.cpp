@@ -30,7 +30,13 @@ RefBase::~RefBase() {
     // takes its record with it; otherwise the last decWeak frees the record.
     if (mRefs->mWeak.load(std::memory_order_acquire) == 0) {
         delete mRefs;
+        return;
     }
+    // Destroyed explicitly (or left its scope) while only weak references remain: mark the
+    // record dead so that promote() fails and the last decWeak frees only the record instead of
+    // deleting this object a second time.
+    int32_t expected = kInitialStrong;
+    mRefs->mStrong.compare_exchange_strong(expected, 0, std::memory_order_relaxed);
 }
 
 void RefBase::incStrong(const void* id) const {
@@ -45,9 +51,10 @@ void RefBase::forceIncStrong(const void* id) const { incStrong(id); }
 
 void RefBase::decStrong(const void* id) const {
     weakref_impl* const refs = mRefs;
-    const int32_t before = refs->mStrong.fetch_sub(1, std::memory_order_release);
+    // acq_rel rather than release plus a fence: the same order, and one that ThreadSanitizer
+    // can follow.
+    const int32_t before = refs->mStrong.fetch_sub(1, std::memory_order_acq_rel);
     if (before == 1) {
-        std::atomic_thread_fence(std::memory_order_acquire);
         const_cast<RefBase*>(this)->onLastStrongRef(id);
         delete this;
     }
@@ -82,9 +89,8 @@ void RefBase::weakref_type::incWeak(const void*) {
 
 void RefBase::weakref_type::decWeak(const void* id) {
     weakref_impl* const impl = static_cast<weakref_impl*>(this);
-    const int32_t before = impl->mWeak.fetch_sub(1, std::memory_order_release);
+    const int32_t before = impl->mWeak.fetch_sub(1, std::memory_order_acq_rel);
     if (before != 1) return;
-    std::atomic_thread_fence(std::memory_order_acquire);
     if (impl->mStrong.load(std::memory_order_relaxed) == kInitialStrong) {
         // Never held strongly: the last weak reference owns the object. Its destructor sees
         // the weak count at 0 and frees the record.
@@ -99,22 +105,18 @@ void RefBase::weakref_type::decWeak(const void* id) {
 bool RefBase::weakref_type::attemptIncStrong(const void* id) {
     weakref_impl* const impl = static_cast<weakref_impl*>(this);
     incWeak(id);
+    // Compare-and-swap only: a blind increment could briefly lift a dead object's count from 0
+    // to 1, and a concurrent promote() would then take that for a live object.
     int32_t current = impl->mStrong.load(std::memory_order_relaxed);
-    while (current > 0 && current != kInitialStrong) {
+    while (current > 0) {
         if (impl->mStrong.compare_exchange_weak(current, current + 1, std::memory_order_relaxed)) {
+            if (current == kInitialStrong) {
+                // First strong reference, taken through a weak one.
+                impl->mStrong.fetch_sub(kInitialStrong, std::memory_order_relaxed);
+                impl->mBase->onFirstRef();
+            }
             return true;
         }
-    }
-    if (current == kInitialStrong) {
-        // First strong reference through a weak one.
-        current = impl->mStrong.fetch_add(1, std::memory_order_relaxed);
-        if (current == kInitialStrong) {
-            impl->mStrong.fetch_sub(kInitialStrong, std::memory_order_relaxed);
-            impl->mBase->onFirstRef();
-            return true;
-        }
-        if (current > 0) return true;
-        impl->mStrong.fetch_sub(1, std::memory_order_relaxed);
     }
     decWeak(id);
     return false;
