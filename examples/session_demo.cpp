@@ -2,6 +2,7 @@
 // session, the client finds it, opens a session with a callback object, drives it, and hears
 // the service's events through the callback.
 
+#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -25,11 +26,13 @@ using android::hardware::Void;
 namespace {
 
 std::mutex gPrintLock;
-template <typename... A>
-void say(const char* who, const char* fmt, A... args) {
+__attribute__((format(printf, 2, 3))) void say(const char* who, const char* fmt, ...) {
     std::lock_guard<std::mutex> guard(gPrintLock);
     std::printf("[%-7s] ", who);
-    std::printf(fmt, args...);
+    va_list args;
+    va_start(args, fmt);
+    std::vprintf(fmt, args);
+    va_end(args);
     std::printf("\n");
     std::fflush(stdout);
 }
