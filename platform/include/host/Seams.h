@@ -1,7 +1,8 @@
 #pragma once
 
 // Test seams of the host platform: switches that make platform pieces answer as a test needs,
-// and counters of what they were asked. resetSeams() puts every switch back.
+// and counters of what they were asked. resetSeams() puts every switch back and zeroes the
+// counters.
 
 #include <atomic>
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace host {
 struct Seams {
     // getOrCreateCachedBinder answers null.
     std::atomic<bool> binderCacheAnswersNull{false};
-    // details::wrapPassthrough answers null.
+    // details::wrapPassthrough answers null for a local object (null and remote ones come back
+    // as they are).
     std::atomic<bool> wrapPassthroughAnswersNull{false};
     // details::canCastInterface answers this status as a failure when it is not OK.
     std::atomic<int32_t> canCastInterfaceFails{0};
@@ -41,8 +43,11 @@ void resetSeams();
 
 // Passthrough implementations available in the calling simulated process: what
 // details::getRawServiceInternal falls back to when no binderized service is registered.
+// A factory is called with the instance name looked up and may answer null (nothing for that
+// name). A later registration for the same descriptor in the same process replaces the earlier.
 using PassthroughFactory = std::function<android::sp<android::hidl::base::V1_0::IBase>(const std::string& name)>;
 void registerPassthroughImplementation(const std::string& descriptor, PassthroughFactory factory);
+// Forgets the passthrough implementations of every process.
 void clearPassthroughImplementations();
 
 // Forgets every binderized registration and notification (between tests).

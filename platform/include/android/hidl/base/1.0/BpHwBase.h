@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <android/hidl/base/1.0/IBase.h>
+#include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlInternal.h>
 #include <hwbinder/IInterface.h>
 

@@ -48,7 +48,9 @@ struct IBase : virtual public ::android::RefBase {
     virtual Return<void> notifySyspropsChanged();
     virtual Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient);
 
-    virtual ~IBase() {}
+    // Forgets the object's scheduling and requesting-SID settings, so that a later object at
+    // the same address does not inherit them.
+    virtual ~IBase();
 
     static Return<sp<IBase>> castFrom(const sp<IBase>& parent, bool emitError = false);
 };
