@@ -94,6 +94,9 @@ class ParcelRecorder {
 
     // Called by the parcel: records the operation and tells whether it is to fail.
     bool record(const ParcelOpRecord& record, android::status_t* injected);
+    // Called by the parcel when an operation that was not made to fail has run: fills in what
+    // only its outcome tells (result, handle found, size found) in the record at index.
+    void complete(size_t index, android::status_t result, size_t handle, size_t size);
 
   private:
     ParcelRecorder* mPrevious;

@@ -8,15 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include <hwbinder/IBinder.h>
 #include <utils/RefBase.h>
 
 #pragma GCC visibility push(default)
-
-namespace android {
-namespace hardware {
-class IBinder;
-}  // namespace hardware
-}  // namespace android
 
 namespace host {
 
@@ -24,6 +19,14 @@ namespace host {
 class WireBuffer {
   public:
     WireBuffer() = default;
+    // A moved-from buffer is empty: no bytes and size 0.
+    WireBuffer(WireBuffer&& other) noexcept : mData(std::move(other.mData)), mSize(other.mSize) { other.mSize = 0; }
+    WireBuffer& operator=(WireBuffer&& other) noexcept {
+        mData = std::move(other.mData);
+        mSize = other.mSize;
+        if (&other != this) other.mSize = 0;
+        return *this;
+    }
     static WireBuffer allocate(size_t size);
     static WireBuffer copyOf(const void* data, size_t size);
 

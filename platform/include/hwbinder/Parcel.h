@@ -14,6 +14,17 @@
 
 namespace android {
 namespace hardware {
+class Parcel;
+}  // namespace hardware
+}  // namespace android
+
+namespace host {
+struct ParcelObjectInfo;
+std::vector<ParcelObjectInfo> describeObjects(const android::hardware::Parcel& parcel);
+}  // namespace host
+
+namespace android {
+namespace hardware {
 
 class IBinder;
 
@@ -117,6 +128,7 @@ class Parcel {
     struct Impl;
 
   private:
+    friend std::vector<host::ParcelObjectInfo> host::describeObjects(const Parcel& parcel);
     std::unique_ptr<Impl> mImpl;
 };
 
