@@ -16,6 +16,7 @@
 
 namespace android {
 namespace hardware {
+class IBinder;
 class ProcessState;
 }  // namespace hardware
 }  // namespace android
@@ -26,6 +27,7 @@ class Process {
   public:
     // A new process, alive until kill() or until its last handle is dropped. The object itself
     // stays valid for the rest of the run, so that anything that refers to it may still ask.
+    // Pids are unique and count up from 1000, which is the default process's.
     static std::shared_ptr<Process> create(const std::string& name);
     // The process the calling thread runs as: the one entered last, or the default process.
     static Process& current();
@@ -42,10 +44,17 @@ class Process {
 
     // Ends the process: its pending and later transactions fail with DEAD_OBJECT, its thread
     // pool stops, and every death recipient linked to one of its objects is told, once per link.
-    // Runs the death notices on the calling thread before it returns.
+    // Runs the death notices on the calling thread before it returns. Killing a dead process
+    // does nothing. Threads still inside a call it was serving finish on their own; their late
+    // replies go nowhere.
     void kill();
 
     android::sp<android::hardware::ProcessState> state();
+
+    // The binder that this process sees for a binder held by any process: the local object itself
+    // when this process serves it, else this process's proxy for it (the same proxy every time
+    // while it lives). What a parcel's binders become when the parcel is received here.
+    android::sp<android::hardware::IBinder> translate(const android::sp<android::hardware::IBinder>& binder);
 
     struct Impl;
     Impl& impl() { return *mImpl; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <hwbinder/IBinder.h>
@@ -9,6 +10,8 @@
 
 namespace host {
 class Process;
+struct Node;
+struct Transport;
 }  // namespace host
 
 namespace android {
@@ -40,7 +43,8 @@ class BHwBinder : public IBinder {
     bool isRequestingSid() const { return mRequestingSid; }
     void setRequestingSid(bool requestingSid) { mRequestingSid = requestingSid; }
 
-    // The simulated process that created this binder and serves it.
+    // The simulated process that created this binder and serves it. A transaction on a binder
+    // whose owner has been killed fails with DEAD_OBJECT.
     host::Process* owner() const { return mOwner; }
 
   protected:
@@ -55,6 +59,7 @@ class BHwBinder : public IBinder {
 
   private:
     friend class host::Process;
+    friend struct host::Transport;
 
     struct Entry {
         void* object;
@@ -65,6 +70,9 @@ class BHwBinder : public IBinder {
     host::Process* const mOwner;
     mutable std::mutex mLock;
     std::map<const void*, Entry> mObjects;
+    // What other processes know this binder by; guarded by the owner's node table. Weak, so
+    // that the same binder always travels as the same node while anyone refers to it.
+    std::weak_ptr<host::Node> mNode;
 };
 
 // Holds the remote binder of a proxy.

@@ -11,6 +11,7 @@
 namespace host {
 class Process;
 struct Node;
+struct Transport;
 }  // namespace host
 
 namespace android {
@@ -21,12 +22,18 @@ namespace hardware {
 // proxy binder both times.
 class BpHwBinder : public IBinder {
   public:
+    // Two-way: the request is rebuilt in the owner's process and served there by a thread of
+    // its pool, or by one of its threads that is waiting for its own call into this chain of
+    // calls (a nested call back); WOULD_BLOCK at once when neither can serve it, DEAD_OBJECT
+    // when the owner is dead or dies before replying. FLAG_ONEWAY queues the request on the
+    // owner's pool and returns without waiting.
     status_t transact(uint32_t code, const Parcel& data, Parcel* reply, uint32_t flags = 0,
                       TransactCallback callback = nullptr) final;
 
-    // DEAD_OBJECT once the remote process has ended.
+    // BAD_VALUE for a null recipient; DEAD_OBJECT once the remote process has ended.
     status_t linkToDeath(const sp<DeathRecipient>& recipient, void* cookie = nullptr, uint32_t flags = 0) override;
-    // NAME_NOT_FOUND when no link matches both recipient and cookie.
+    // Removes the most recent link that matches both recipient and cookie; NAME_NOT_FOUND when
+    // none does, DEAD_OBJECT once the remote process has ended.
     status_t unlinkToDeath(const wp<DeathRecipient>& recipient, void* cookie = nullptr, uint32_t flags = 0,
                            wp<DeathRecipient>* outRecipient = nullptr) override;
 
@@ -47,6 +54,8 @@ class BpHwBinder : public IBinder {
     ~BpHwBinder() override;
 
   private:
+    friend struct host::Transport;
+
     struct Obituary {
         wp<DeathRecipient> recipient;
         void* cookie;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include <utils/Errors.h>
 #include <utils/RefBase.h>
 
 #pragma GCC visibility push(default)
@@ -24,7 +25,9 @@ class ProcessState : public virtual RefBase {
     // call to return (a nested call), which that thread serves.
     void startThreadPool();
     bool isThreadPoolStarted() const;
-    // The most threads the pool grows to (at least 1).
+    // The most threads the pool grows to (at least 1; 0 counts as 1). Threads are added one at a
+    // time, when work arrives while every thread is busy. A thread that joins the pool
+    // (joinRpcThreadpool) counts as one of them, so callerJoinsPool changes nothing here.
     status_t setThreadPoolConfiguration(size_t maxThreads, bool callerJoinsPool);
     size_t getMaxThreads() const;
 

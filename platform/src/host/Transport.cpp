@@ -1,0 +1,500 @@
+#include "host/Transport.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+#include <utility>
+
+namespace host {
+
+using android::BAD_VALUE;
+using android::DEAD_OBJECT;
+using android::OK;
+using android::WOULD_BLOCK;
+
+namespace {
+
+struct ThreadState {
+    std::shared_ptr<Waiter> waiter = std::make_shared<Waiter>();
+    // The transaction this thread serves right now (innermost), or null.
+    Transaction* serving = nullptr;
+};
+
+ThreadState& threadState() {
+    thread_local ThreadState state;
+    return state;
+}
+
+// The reply callback handed to onTransact: takes the reply at its first call only. Held by
+// pointer so that the callback object needs no allocation.
+struct ReplyCatcher {
+    InTransit* out;
+    bool called = false;
+    status_t status = OK;
+};
+
+}  // namespace
+
+// ---- Nodes -------------------------------------------------------------------------------------
+
+Node::Node(Process* owner, sp<BHwBinder> binder) : owner(owner), binder(std::move(binder)) {}
+
+Node::~Node() {
+    Process::Impl& im = owner->impl();
+    std::lock_guard<std::mutex> lk(im.nodesMutex);
+    im.nodes.erase(this);
+}
+
+sp<BHwBinder> Node::target() {
+    std::lock_guard<std::mutex> lk(lock);
+    return binder;
+}
+
+std::shared_ptr<Node> Transport::nodeOf(BHwBinder* binder) {
+    Process::Impl& im = binder->owner()->impl();
+    std::lock_guard<std::mutex> lk(im.nodesMutex);
+    if (auto node = binder->mNode.lock()) return node;
+    auto node = std::make_shared<Node>(binder->owner(), sp<BHwBinder>(binder));
+    // A binder of a process already killed travels as a dead node; the kill has marked the rest.
+    if (!im.alive.load()) {
+        node->dead.store(true);
+        node->binder.clear();
+    }
+    im.nodes.insert(node.get());
+    binder->mNode = node;
+    return node;
+}
+
+sp<BpHwBinder> Transport::proxyFor(Process& holder, const std::shared_ptr<Node>& node) {
+    Process::Impl& im = holder.impl();
+    std::lock_guard<std::mutex> lk(im.cacheMutex);
+    auto it = im.proxies.find(node.get());
+    if (it != im.proxies.end()) {
+        if (sp<BpHwBinder> proxy = it->second.promote()) return proxy;
+    }
+    // None yet, or the cached one is on its way out: it removes only its own entry.
+    sp<BpHwBinder> proxy = new BpHwBinder(node, &holder);
+    im.proxies[node.get()] = proxy;
+    return proxy;
+}
+
+void Transport::forgetProxy(BpHwBinder* proxy) {
+    Process::Impl& im = proxy->holder()->impl();
+    std::lock_guard<std::mutex> lk(im.cacheMutex);
+    auto it = im.proxies.find(proxy->node().get());
+    if (it != im.proxies.end() && it->second.unsafe_get() == proxy) im.proxies.erase(it);
+}
+
+sp<IBinder> Transport::translate(Process& receiver, const sp<IBinder>& binder) {
+    if (binder == nullptr) return binder;
+    if (BHwBinder* local = binder->localBinder()) {
+        if (local->owner() == &receiver) return binder;
+        return proxyFor(receiver, nodeOf(local));
+    }
+    if (BpHwBinder* remote = binder->remoteBinder()) {
+        const std::shared_ptr<Node>& node = remote->node();
+        if (node->owner == &receiver) {
+            // Home again: the receiver sees its own object.
+            if (sp<BHwBinder> home = node->target()) return home;
+        }
+        return proxyFor(receiver, node);
+    }
+    return binder;
+}
+
+BinderTranslator Transport::translatorFor(Process& receiver) {
+    Process* r = &receiver;
+    return [r](const sp<IBinder>& binder) { return translate(*r, binder); };
+}
+
+sp<IBinder> Process::translate(const sp<IBinder>& binder) { return Transport::translate(*this, binder); }
+
+// ---- Parcels in transit -----------------------------------------------------------------------
+
+InTransit::~InTransit() {
+    for (int fd : ownedFds) ::close(fd);
+}
+
+status_t InTransit::take(const Parcel& parcel) {
+    status_t status = parcel.flatten(&wire);
+    if (status != OK) return status;
+    ownedFds.reserve(wire.fds.size());
+    for (int& fd : wire.fds) {
+        const int dup = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (dup < 0) {
+            const int err = errno;
+            wire = WireParcel{};
+            return err == EBADF ? BAD_VALUE : -err;
+        }
+        ownedFds.push_back(dup);
+        fd = dup;
+    }
+    return OK;
+}
+
+status_t InTransit::deliver(Parcel* out, Process& receiver) {
+    const status_t status = out->rebuild(std::move(wire), Transport::translatorFor(receiver));
+    for (int fd : ownedFds) ::close(fd);
+    ownedFds.clear();
+    return status;
+}
+
+// ---- Serving ----------------------------------------------------------------------------------
+
+status_t Transport::invoke(BHwBinder& binder, uint32_t code, const Parcel& data, uint32_t flags, InTransit* out) {
+    Parcel reply;
+    ReplyCatcher catcher{out};
+    ReplyCatcher* c = &catcher;
+    const status_t result = binder.onTransact(code, data, &reply, flags, [c](Parcel& handed) {
+        if (c->called || c->out == nullptr) return;
+        c->called = true;
+        c->status = c->out->take(handed);
+    });
+    if (out == nullptr) return result;
+    if (catcher.called) return catcher.status;
+    if (result != OK) return result;
+    return out->take(reply);
+}
+
+namespace {
+
+// Gives a two-way transaction its outcome unless it already has one (a death got there first:
+// a late reply is dropped). True when the caller is to be woken.
+bool settle(Transaction& t, status_t status, InTransit* reply) {
+    std::lock_guard<std::mutex> lk(t.caller->m);
+    if (t.done) return false;
+    t.done = true;
+    t.status = status;
+    if (reply != nullptr && status == OK) {
+        t.reply.wire = std::move(reply->wire);
+        t.reply.ownedFds = std::move(reply->ownedFds);
+        reply->ownedFds.clear();
+    }
+    return true;
+}
+
+void complete(Transaction& t, status_t status, InTransit* reply) {
+    if (settle(t, status, reply)) t.caller->cv.notify_one();
+}
+
+}  // namespace
+
+void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
+    ThreadState& ts = threadState();
+    Transaction* const outer = ts.serving;
+    ts.serving = t.get();
+    const bool oneway = (t->flags & IBinder::FLAG_ONEWAY) != 0;
+    status_t status = DEAD_OBJECT;
+    InTransit reply;
+    {
+        ScopedProcess scope(*t->to);
+        if (t->to->isAlive()) {
+            if (t->received != nullptr) {
+                status = invoke(*t->target, t->code, *t->received, t->flags, nullptr);
+            } else {
+                Parcel data;
+                status = data.rebuild(std::move(t->data), translatorFor(*t->to));
+                if (status == OK) status = invoke(*t->target, t->code, data, t->flags, oneway ? nullptr : &reply);
+            }
+        }
+    }
+    ts.serving = outer;
+    // Nothing of the call may outlive its reply here: once the caller has it, only the caller's
+    // references to the target remain.
+    t->target.clear();
+    t->received.reset();
+    {
+        // Before the caller wakes (and perhaps calls again at once), this thread counts as free
+        // again: a new call must not make the pool grow for want of it.
+        Process::Impl& im = t->to->impl();
+        std::lock_guard<std::mutex> lk(im.m);
+        im.inbound.erase(t.get());
+        if (fromPool) --im.busy;
+    }
+    if (!oneway) complete(*t, status, &reply);
+}
+
+// ---- Calls ------------------------------------------------------------------------------------
+
+namespace {
+
+// Queues a transaction for its target: to a thread of the target that waits for its own call
+// further up this chain of calls, else to the target's pool.
+status_t deliver(const std::shared_ptr<Transaction>& t, bool& spawn) {
+    Process::Impl& im = t->to->impl();
+    std::unique_lock<std::mutex> lk(im.m);
+    if (!im.alive.load()) return DEAD_OBJECT;
+    if (t->caller != nullptr) {
+        for (Transaction* link = t->callerServing.get(); link != nullptr; link = link->callerServing.get()) {
+            if (link->from != t->to || link->caller == nullptr) continue;
+            Waiter& w = *link->caller;
+            bool routed = false;
+            {
+                std::lock_guard<std::mutex> wl(w.m);
+                // Once its call is done that thread may have left its wait: do not strand work there.
+                if (!link->done) {
+                    im.inbound.push(t.get());
+                    w.nested.push_back(t);
+                    routed = true;
+                }
+            }
+            if (routed) {
+                lk.unlock();
+                w.cv.notify_one();
+                return OK;
+            }
+        }
+    }
+    if (!im.poolStarted) return WOULD_BLOCK;
+    im.inbound.push(t.get());
+    im.queue.push_back(t);
+    const bool wake = im.idle > 0;
+    // A thread on its way back from a call will take the work too: grow only when every thread
+    // is inside a call of its own.
+    spawn = im.queue.size() > im.threads - im.busy && im.threads < im.maxThreads;
+    if (spawn) ++im.threads;
+    lk.unlock();
+    if (wake) im.poolCv.notify_one();
+    return OK;
+}
+
+// Waits for the transaction's outcome, serving the nested calls routed here meanwhile.
+void awaitOutcome(ThreadState& ts, Transaction& t, status_t* status, InTransit* reply) {
+    Waiter& w = *ts.waiter;
+    std::unique_lock<std::mutex> lk(w.m);
+    for (;;) {
+        if (!w.nested.empty()) {
+            std::shared_ptr<Transaction> nested = std::move(w.nested.front());
+            w.nested.pop_front();
+            lk.unlock();
+            Transport::serve(nested, false);
+            nested.reset();
+            lk.lock();
+            continue;
+        }
+        if (t.done) break;
+        w.cv.wait(lk);
+    }
+    *status = t.status;
+    reply->wire = std::move(t.reply.wire);
+    reply->ownedFds = std::move(t.reply.ownedFds);
+    t.reply.ownedFds.clear();
+}
+
+void spawnPoolThread(Process& process);
+
+}  // namespace
+
+status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parcel& data, Parcel* reply, uint32_t flags,
+                                   const IBinder::TransactCallback& callback) {
+    Node& node = *proxy.node();
+    Process& from = Process::current();
+    if (node.dead.load()) return DEAD_OBJECT;
+    sp<BHwBinder> target = node.target();
+    if (target == nullptr) return DEAD_OBJECT;
+    if (node.owner == &from) return target->transact(code, data, reply, flags, callback);
+    if (!from.isAlive()) return DEAD_OBJECT;
+
+    auto t = std::make_shared<Transaction>();
+    t->code = code;
+    t->flags = flags;
+    t->target = std::move(target);
+    t->to = node.owner;
+    t->from = &from;
+    const bool oneway = (flags & IBinder::FLAG_ONEWAY) != 0;
+    status_t status;
+    if (oneway) {
+        // The sender may close its descriptors once transact returns: rebuild (and so duplicate
+        // them) in the receiver before that.
+        WireParcel wire;
+        status = data.flatten(&wire);
+        if (status != OK) return status;
+        t->received = std::make_unique<Parcel>();
+        status = t->received->rebuild(std::move(wire), translatorFor(*t->to));
+        if (status != OK) return status;
+        bool spawn = false;
+        status = deliver(t, spawn);
+        if (spawn) spawnPoolThread(*t->to);
+        return status;
+    }
+
+    status = data.flatten(&t->data);
+    if (status != OK) return status;
+    ThreadState& ts = threadState();
+    t->caller = ts.waiter;
+    if (ts.serving != nullptr) t->callerServing = ts.serving->shared_from_this();
+
+    Process::Impl& fromImpl = from.impl();
+    {
+        std::lock_guard<std::mutex> lk(fromImpl.m);
+        if (!fromImpl.alive.load()) return DEAD_OBJECT;
+        fromImpl.outbound.push(t.get());
+    }
+    bool spawn = false;
+    status = deliver(t, spawn);
+    if (spawn) spawnPoolThread(*t->to);
+    InTransit answer;
+    if (status == OK) awaitOutcome(ts, *t, &status, &answer);
+    {
+        std::lock_guard<std::mutex> lk(fromImpl.m);
+        fromImpl.outbound.erase(t.get());
+    }
+    if (status != OK) return status;
+
+    Parcel scratch;
+    Parcel* out = reply != nullptr ? reply : &scratch;
+    status = answer.deliver(out, from);
+    if (status != OK) return status;
+    if (callback) callback(*out);
+    return OK;
+}
+
+status_t Transport::localTransact(BHwBinder& binder, uint32_t code, const Parcel& data, Parcel* reply, uint32_t flags,
+                                  const IBinder::TransactCallback& callback) {
+    Process& caller = Process::current();
+    Process& owner = *binder.owner();
+    if (!owner.isAlive()) return DEAD_OBJECT;
+    const bool oneway = (flags & IBinder::FLAG_ONEWAY) != 0;
+
+    // Read from the start, and with the binders as the owner sees them, as if received.
+    Parcel in;
+    {
+        WireParcel wire;
+        status_t status = data.flatten(&wire);
+        if (status != OK) return status;
+        status = in.rebuild(std::move(wire), translatorFor(owner));
+        if (status != OK) return status;
+    }
+    InTransit answer;
+    status_t status;
+    {
+        ScopedProcess scope(owner);
+        status = invoke(binder, code, in, flags, oneway ? nullptr : &answer);
+    }
+    if (oneway || status != OK) return status;
+
+    Parcel scratch;
+    Parcel* out = reply != nullptr ? reply : &scratch;
+    status = answer.deliver(out, caller);
+    if (status != OK) return status;
+    if (callback) callback(*out);
+    return OK;
+}
+
+// ---- Pools ------------------------------------------------------------------------------------
+
+namespace {
+
+void poolLoop(Process& process) {
+    ScopedProcess scope(process);
+    Process::Impl& im = process.impl();
+    std::unique_lock<std::mutex> lk(im.m);
+    while (im.alive.load()) {
+        if (im.queue.empty()) {
+            ++im.idle;
+            im.poolCv.wait(lk);
+            --im.idle;
+            continue;
+        }
+        std::shared_ptr<Transaction> t = std::move(im.queue.front());
+        im.queue.pop_front();
+        ++im.busy;
+        lk.unlock();
+        Transport::serve(t, true);
+        t.reset();
+        lk.lock();
+    }
+    --im.threads;
+}
+
+void spawnPoolThread(Process& process) {
+    Process* p = &process;
+    try {
+        std::thread([p] { poolLoop(*p); }).detach();
+    } catch (...) {
+        // The threads already there serve the queue.
+        Process::Impl& im = process.impl();
+        std::lock_guard<std::mutex> lk(im.m);
+        --im.threads;
+    }
+}
+
+}  // namespace
+
+void Transport::startPool(Process& process) {
+    Process::Impl& im = process.impl();
+    {
+        std::lock_guard<std::mutex> lk(im.m);
+        if (im.poolStarted || !im.alive.load()) return;
+        im.poolStarted = true;
+        if (im.threads >= im.maxThreads) return;
+        ++im.threads;
+    }
+    spawnPoolThread(process);
+}
+
+void Transport::joinPool(Process& process) {
+    Process::Impl& im = process.impl();
+    {
+        std::lock_guard<std::mutex> lk(im.m);
+        if (!im.alive.load()) return;
+        // A joined thread serves the pool whether or not the pool was started.
+        im.poolStarted = true;
+        ++im.threads;
+    }
+    poolLoop(process);
+}
+
+void Transport::kill(Process& process) {
+    Process::Impl& im = process.impl();
+    std::vector<std::shared_ptr<Transaction>> doomed;
+    std::deque<std::shared_ptr<Transaction>> queued;
+    {
+        std::lock_guard<std::mutex> lk(im.m);
+        if (!im.alive.load()) return;
+        im.alive.store(false);
+        doomed = im.inbound.drain();
+        std::vector<std::shared_ptr<Transaction>> waits = im.outbound.drain();
+        doomed.insert(doomed.end(), waits.begin(), waits.end());
+        queued.swap(im.queue);
+    }
+    im.poolCv.notify_all();
+    // Callers of work it will never finish, and its own threads waiting in calls, learn now. All
+    // are settled before any is woken: a woken thread could otherwise finish one of the others
+    // with a reply of its own (a call it serves, or one that serves it).
+    std::vector<Waiter*> woken;
+    for (const auto& t : doomed) {
+        if (t->caller != nullptr && settle(*t, DEAD_OBJECT, nullptr)) woken.push_back(t->caller.get());
+    }
+    for (Waiter* w : woken) w->cv.notify_one();
+
+    std::vector<sp<BHwBinder>> released;
+    {
+        std::lock_guard<std::mutex> lk(im.nodesMutex);
+        for (Node* node : im.nodes) {
+            std::lock_guard<std::mutex> nl(node->lock);
+            node->dead.store(true);
+            if (node->binder != nullptr) released.push_back(std::move(node->binder));
+            node->binder.clear();
+        }
+    }
+    std::vector<sp<BpHwBinder>> orphans;
+    for (Process* holder : allProcesses()) {
+        Process::Impl& h = holder->impl();
+        std::lock_guard<std::mutex> lk(h.cacheMutex);
+        for (auto& entry : h.proxies) {
+            if (entry.first->owner != &process) continue;
+            if (sp<BpHwBinder> proxy = entry.second.promote()) orphans.push_back(std::move(proxy));
+        }
+    }
+    for (const auto& proxy : orphans) proxy->sendObituary();
+    // What the dead process served goes now, outside every lock, on this thread.
+    orphans.clear();
+    released.clear();
+    doomed.clear();
+    queued.clear();
+}
+
+}  // namespace host
