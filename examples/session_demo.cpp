@@ -8,12 +8,9 @@
 #include <string>
 
 #include <hidl/HidlTransportSupport.h>
-#include <hidl/Static.h>
 #include <host/Process.h>
 #include <hwbinder/ProcessState.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySession.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySession.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySessionCb.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionCb.h>
 
 using namespace vendor::zol::hardware::wifidisplaysession::V1_0;
@@ -123,18 +120,9 @@ class DemoCallback : public IWifiDisplaySessionCb {
     Return<int32_t> notifyUIBCHIDEvent(const hidl_vec<uint8_t>&, uint8_t, uint8_t) override { return 0; }
 };
 
-// The stubs that let the session and the callback travel as binders.
-template <typename I, typename Stub>
-void enterStubFactory() {
-    android::hardware::details::getBnConstructorMap().set(
-        I::descriptor, [](void* impl) -> sp<android::hardware::IBinder> { return new Stub(static_cast<I*>(impl)); });
-}
-
 }  // namespace
 
 int main() {
-    enterStubFactory<IWifiDisplaySession, BnHwWifiDisplaySession>();
-    enterStubFactory<IWifiDisplaySessionCb, BnHwWifiDisplaySessionCb>();
 
     auto service = host::Process::create("service");
     auto client = host::Process::create("client");

@@ -14,6 +14,7 @@ namespace V1_0 {
 
 class BpHwWifiDisplaySessionAudioTrack;
 class BnHwWifiDisplaySessionAudioTrack;
+class BsWifiDisplaySessionAudioTrack;
 
 namespace methods {
 namespace WifiDisplaySessionAudioTrack {
@@ -23,6 +24,19 @@ WFD_METHOD(IWifiDisplaySessionAudioTrack, 3, setProxyInvalid);
 WFD_METHOD(IWifiDisplaySessionAudioTrack, 4, setProxyAvailability);
 WFD_METHOD(IWifiDisplaySessionAudioTrack, 5, destroyMediaTrack);
 using All = details::TypeList<createMediaTrack, getTrackInfo, setProxyInvalid, setProxyAvailability, destroyMediaTrack>;
+// The base interface as the passthrough wrapper serves it.
+namespace base {
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, interfaceChain);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, debug);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, interfaceDescriptor);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, getHashChain);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, setHALInstrumentation);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, linkToDeath);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, ping);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, getDebugInfo);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, notifySyspropsChanged);
+WFD_BASE_METHOD(IWifiDisplaySessionAudioTrack, unlinkToDeath);
+}  // namespace base
 }  // namespace WifiDisplaySessionAudioTrack
 }  // namespace methods
 
@@ -34,6 +48,7 @@ struct InterfaceInfo<IWifiDisplaySessionAudioTrack> {
     using Methods = methods::WifiDisplaySessionAudioTrack::All;
     using Proxy = BpHwWifiDisplaySessionAudioTrack;
     using Stub = BnHwWifiDisplaySessionAudioTrack;
+    using Passthrough = BsWifiDisplaySessionAudioTrack;
     static const ::android::hardware::hidl_array<uint8_t, 32>& hash() {
         static const uint8_t kDigest[32] = {0x20, 0xd3, 0xdf, 0x7d, 0x83, 0xeb, 0x13, 0x62, 0xb5, 0xe2, 0x5f, 0xe5, 0xe0, 0xf9, 0x92, 0x6b, 0x02, 0x3a, 0x45, 0x82, 0x0f, 0xc8, 0xb7, 0xef, 0xb3, 0x79, 0x59, 0xfe, 0x35, 0x6d, 0xe7, 0x8a};
         static const ::android::hardware::hidl_array<uint8_t, 32> digest(kDigest);

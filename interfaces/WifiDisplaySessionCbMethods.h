@@ -14,6 +14,7 @@ namespace V1_0 {
 
 class BpHwWifiDisplaySessionCb;
 class BnHwWifiDisplaySessionCb;
+class BsWifiDisplaySessionCb;
 
 namespace methods {
 namespace WifiDisplaySessionCb {
@@ -23,6 +24,19 @@ WFD_METHOD(IWifiDisplaySessionCb, 3, notifyMediaTrackDeleted);
 WFD_METHOD(IWifiDisplaySessionCb, 4, notifyUIBCGenericEvent);
 WFD_METHOD(IWifiDisplaySessionCb, 5, notifyUIBCHIDEvent);
 using All = details::TypeList<notify, notifyMediaTrackCreated, notifyMediaTrackDeleted, notifyUIBCGenericEvent, notifyUIBCHIDEvent>;
+// The base interface as the passthrough wrapper serves it.
+namespace base {
+WFD_BASE_METHOD(IWifiDisplaySessionCb, interfaceChain);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, debug);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, interfaceDescriptor);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, getHashChain);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, setHALInstrumentation);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, linkToDeath);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, ping);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, getDebugInfo);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, notifySyspropsChanged);
+WFD_BASE_METHOD(IWifiDisplaySessionCb, unlinkToDeath);
+}  // namespace base
 }  // namespace WifiDisplaySessionCb
 }  // namespace methods
 
@@ -34,6 +48,7 @@ struct InterfaceInfo<IWifiDisplaySessionCb> {
     using Methods = methods::WifiDisplaySessionCb::All;
     using Proxy = BpHwWifiDisplaySessionCb;
     using Stub = BnHwWifiDisplaySessionCb;
+    using Passthrough = BsWifiDisplaySessionCb;
     static const ::android::hardware::hidl_array<uint8_t, 32>& hash() {
         static const uint8_t kDigest[32] = {0x2e, 0xbe, 0xd3, 0xcc, 0xca, 0xd4, 0xc5, 0xe3, 0x1d, 0xc2, 0x76, 0x08, 0x16, 0x26, 0xba, 0x01, 0xc2, 0xfa, 0xad, 0x3e, 0xbd, 0x21, 0x15, 0x69, 0x34, 0xab, 0xa1, 0xf3, 0xf1, 0x86, 0xaf, 0xf7};
         static const ::android::hardware::hidl_array<uint8_t, 32> digest(kDigest);

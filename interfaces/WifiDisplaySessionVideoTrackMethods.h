@@ -14,6 +14,7 @@ namespace V1_0 {
 
 class BpHwWifiDisplaySessionVideoTrack;
 class BnHwWifiDisplaySessionVideoTrack;
+class BsWifiDisplaySessionVideoTrack;
 
 namespace methods {
 namespace WifiDisplaySessionVideoTrack {
@@ -22,6 +23,19 @@ WFD_METHOD(IWifiDisplaySessionVideoTrack, 2, encode);
 WFD_METHOD(IWifiDisplaySessionVideoTrack, 3, getTrackInfo);
 WFD_METHOD(IWifiDisplaySessionVideoTrack, 4, destroyMediaTrack);
 using All = details::TypeList<createMediaTrack, encode, getTrackInfo, destroyMediaTrack>;
+// The base interface as the passthrough wrapper serves it.
+namespace base {
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, interfaceChain);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, debug);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, interfaceDescriptor);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, getHashChain);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, setHALInstrumentation);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, linkToDeath);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, ping);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, getDebugInfo);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, notifySyspropsChanged);
+WFD_BASE_METHOD(IWifiDisplaySessionVideoTrack, unlinkToDeath);
+}  // namespace base
 }  // namespace WifiDisplaySessionVideoTrack
 }  // namespace methods
 
@@ -33,6 +47,7 @@ struct InterfaceInfo<IWifiDisplaySessionVideoTrack> {
     using Methods = methods::WifiDisplaySessionVideoTrack::All;
     using Proxy = BpHwWifiDisplaySessionVideoTrack;
     using Stub = BnHwWifiDisplaySessionVideoTrack;
+    using Passthrough = BsWifiDisplaySessionVideoTrack;
     static const ::android::hardware::hidl_array<uint8_t, 32>& hash() {
         static const uint8_t kDigest[32] = {0x43, 0x9d, 0x9d, 0x8d, 0xd8, 0x2a, 0xa4, 0xc1, 0xad, 0x63, 0x6e, 0x88, 0x76, 0xa9, 0xfb, 0x0e, 0x39, 0x6e, 0xa4, 0x3c, 0x65, 0x2d, 0x55, 0xcb, 0xba, 0x26, 0xf1, 0x32, 0xd9, 0x0c, 0xc6, 0x2c};
         static const ::android::hardware::hidl_array<uint8_t, 32> digest(kDigest);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include <hidl/HidlInternal.h>
+#include <hidl/TaskRunner.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionAudioTrackCb.h>
+
+namespace vendor {
+namespace zol {
+namespace hardware {
+namespace wifidisplaysession {
+namespace V1_0 {
+
+// Passthrough wrapper of IWifiDisplaySessionAudioTrackCb: hands every call to an implementation in the caller's own
+// process, on the caller's thread, traced and reported like a call across processes.
+class WFD_EXPORT BsWifiDisplaySessionAudioTrackCb : public IWifiDisplaySessionAudioTrackCb, public ::android::hardware::details::HidlInstrumentor {
+  public:
+    explicit BsWifiDisplaySessionAudioTrackCb(const sp<IWifiDisplaySessionAudioTrackCb> impl);
+    ~BsWifiDisplaySessionAudioTrackCb() override;
+
+    // Queues a one-way call; fails when the queue is full.
+    Return<void> addOnewayTask(std::function<void(void)> task);
+
+    Return<int32_t> trackInfoUpdated(int64_t mediaTrackId, const mediaInfo& info) override;
+    Return<int32_t> pause(int64_t mediaTrackId) override;
+    Return<int32_t> resume(int64_t mediaTrackId) override;
+    Return<int32_t> start(int64_t mediaTrackId) override;
+    Return<int32_t> stop(int64_t mediaTrackId) override;
+    Return<int32_t> audioProxyClosed(int64_t mediaTrackId) override;
+    Return<int32_t> isProxyAvailable(int64_t mediaTrackId) override;
+
+    Return<void> interfaceChain(interfaceChain_cb _hidl_cb) override;
+    Return<void> debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) override;
+    Return<void> interfaceDescriptor(interfaceDescriptor_cb _hidl_cb) override;
+    Return<void> getHashChain(getHashChain_cb _hidl_cb) override;
+    Return<void> setHALInstrumentation() override;
+    Return<bool> linkToDeath(const sp<hidl_death_recipient>& recipient, uint64_t cookie) override;
+    Return<void> ping() override;
+    Return<void> getDebugInfo(getDebugInfo_cb _hidl_cb) override;
+    Return<void> notifySyspropsChanged() override;
+    Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
+
+  private:
+    const sp<IWifiDisplaySessionAudioTrackCb> impl;
+    ::android::hardware::details::TaskRunner onewayQueue;  // destroyed first
+};
+
+}  // namespace V1_0
+}  // namespace wifidisplaysession
+}  // namespace hardware
+}  // namespace zol
+}  // namespace vendor

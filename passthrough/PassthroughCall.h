@@ -1,0 +1,126 @@
+#pragma once
+
+// The passthrough call procedure: every method of every passthrough wrapper (the package's own
+// and the base interface's) is one instantiation of PassthroughCall for its method table row.
+
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <hidl/HidlPassthroughSupport.h>
+#include <hidl/HidlSupport.h>
+#include <hidl/Status.h>
+
+#include "interfaces/Instrumentation.h"
+#include "interfaces/MethodTable.h"
+
+namespace vendor {
+namespace zol {
+namespace hardware {
+namespace wifidisplaysession {
+namespace V1_0 {
+namespace details {
+
+// An argument on its way to the implementation: unchanged, except a callback object of this
+// process, which reaches the implementation inside its own passthrough wrapper.
+template <typename A, typename = void>
+struct PassedOn {
+    explicit PassedOn(A arg) : value(arg) {}
+    bool ok() const { return true; }
+    A get() const { return value; }
+    A value;
+};
+
+template <typename I>
+struct PassedOn<const ::android::sp<I>&, std::enable_if_t<std::is_base_of_v<::android::hidl::base::V1_0::IBase, I>>> {
+    explicit PassedOn(const ::android::sp<I>& arg) {
+        if (arg == nullptr || arg->isRemote()) {
+            value = arg;
+            wrapped = true;
+        } else {
+            value = ::android::hardware::details::wrapPassthrough(::android::sp<I>(arg));
+            wrapped = value != nullptr;
+        }
+    }
+    bool ok() const { return wrapped; }
+    const ::android::sp<I>& get() const { return value; }
+    ::android::sp<I> value;
+    bool wrapped = false;
+};
+
+template <typename M, typename Args = typename SignatureOf<M>::Args, MethodKind Kind = SignatureOf<M>::kind>
+struct PassthroughCall;
+
+template <typename M, typename... A, MethodKind Kind>
+struct PassthroughCall<M, TypeList<A...>, Kind> {
+    using Interface = typename M::Interface;
+    using Signature = SignatureOf<M>;
+    using ReturnType = ::android::hardware::Return<typename Signature::ReturnType>;
+
+    template <typename... Cb>
+    static ReturnType call(const HidlInstrumentor& wrapper, Interface* impl, A... args, Cb... cb) {
+        static_assert(sizeof...(Cb) == (Kind == MethodKind::Callback ? 1 : 0), "a callback method takes _hidl_cb last");
+        traceBegin(M::passthroughSection);
+        if (wrapper.isInstrumentationEnabled()) {
+            report(wrapper, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name,
+                   {addressOf(&args)...}, M::reportPackage);
+        }
+        // Prepared after the entry report, which lists the caller's own objects.
+        const std::tuple<PassedOn<A>...> passed(PassedOn<A>(std::forward<A>(args))...);
+        const bool allPassed = std::apply([](const auto&... p) { return (p.ok() && ...); }, passed);
+        if (!allPassed) {
+            traceEnd();
+            return ::android::hardware::Status::fromExceptionCode(::android::hardware::Status::EX_TRANSACTION_FAILED,
+                                                                  "Cannot wrap passthrough interface.");
+        }
+        if constexpr (Kind == MethodKind::Callback) {
+            return std::apply([&](const auto&... p) { return (impl->*M::fn)(p.get()..., forwarding(wrapper, cb...)); },
+                              passed);
+        } else {
+            ReturnType ret = std::apply([&](const auto&... p) { return (impl->*M::fn)(p.get()...); }, passed);
+            if constexpr (Kind == MethodKind::Value) {
+                const typename Signature::ReturnType value = ret;
+                traceEnd();
+                if (wrapper.isInstrumentationEnabled()) {
+                    report(wrapper, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
+                           {addressOf(&value)}, M::reportPackage);
+                }
+            } else {
+                traceEnd();
+                if (wrapper.isInstrumentationEnabled()) {
+                    report(wrapper, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name, {},
+                           M::reportPackage);
+                }
+            }
+            return ret;
+        }
+    }
+
+  private:
+    // Ends the section and reports the exit each time the implementation delivers its results,
+    // then hands them on to the caller's _hidl_cb.
+    template <typename Cb>
+    static auto forwarding(const HidlInstrumentor& wrapper, Cb& cb) {
+        return forwardingOf(wrapper, cb, typename ResultsOf<M>::type{});
+    }
+    template <typename Cb, typename... R>
+    static std::function<void(R...)> forwardingOf(const HidlInstrumentor& wrapper, Cb& cb, TypeList<R...>) {
+        return [&wrapper, &cb](R... results) {
+            traceEnd();
+            if (wrapper.isInstrumentationEnabled()) {
+                report(wrapper, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
+                       {addressOf(&results)...}, M::reportPackage);
+            }
+            cb(results...);
+        };
+    }
+};
+
+}  // namespace details
+}  // namespace V1_0
+}  // namespace wifidisplaysession
+}  // namespace hardware
+}  // namespace zol
+}  // namespace vendor
