@@ -2,10 +2,10 @@
 
 // Instrumentation reports and trace sections, as every proxy, stub and wrapper makes them.
 
-#include <vector>
-
 #include <cutils/trace.h>
 #include <hidl/HidlInternal.h>
+
+#include <vector>
 
 namespace vendor {
 namespace zol {

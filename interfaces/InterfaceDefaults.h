@@ -3,16 +3,16 @@
 // What every interface class answers for the base-interface queries, and its service functions.
 // An interface differs from another only in its descriptor and its digest.
 
-#include <cstdlib>
-#include <string>
-#include <utility>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <android/hidl/manager/1.0/IServiceManager.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/ServiceManagement.h>
 #include <hidl/Status.h>
 #include <utils/misc.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "interfaces/MethodTable.h"
 
@@ -72,8 +72,8 @@ struct Defaults {
         return ::android::hardware::details::registerAsServiceInternal(object, name);
     }
 
-    static bool registerForNotifications(
-        const std::string& name, const sp<::android::hidl::manager::V1_0::IServiceNotification>& notification) {
+    static bool registerForNotifications(const std::string& name,
+                                         const sp<::android::hidl::manager::V1_0::IServiceNotification>& notification) {
         sp<::android::hidl::manager::V1_0::IServiceManager> manager = ::android::hardware::defaultServiceManager();
         if (manager == nullptr) return false;
         Return<bool> registered = manager->registerForNotifications(I::descriptor, name, notification);

@@ -4,13 +4,13 @@
 // the proxies, stubs and wrappers take every method's argument and result types, its kind and its
 // strings. Each interface's table lives in interfaces/<Interface>Methods.h.
 
+#include <hidl/Status.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <tuple>
 #include <type_traits>
-
-#include <hidl/Status.h>
 
 namespace vendor {
 namespace zol {
@@ -55,11 +55,13 @@ struct MethodSignature<::android::hardware::Return<R> (I::*)(P...)> {
     using ReturnType = R;
     using Last = std::tuple_element_t<sizeof...(P), std::tuple<void, P...>>;
     static constexpr bool isCallback = sizeof...(P) > 0 && CallbackResults<std::decay_t<Last>>::isCallback;
-    static constexpr MethodKind kind = isCallback                  ? MethodKind::Callback
-                                       : std::is_void_v<R>         ? MethodKind::Void
-                                                                   : MethodKind::Value;
-    using Args = std::conditional_t<isCallback, typename Leading<TypeList<P...>, std::make_index_sequence<(sizeof...(P) > 0 ? sizeof...(P) - 1 : 0)>>::type,
-                                    TypeList<P...>>;
+    static constexpr MethodKind kind = isCallback          ? MethodKind::Callback
+                                       : std::is_void_v<R> ? MethodKind::Void
+                                                           : MethodKind::Value;
+    using Args = std::conditional_t<
+        isCallback,
+        typename Leading<TypeList<P...>, std::make_index_sequence<(sizeof...(P) > 0 ? sizeof...(P) - 1 : 0)>>::type,
+        TypeList<P...>>;
 };
 
 template <typename M>
@@ -97,29 +99,29 @@ struct InterfaceInfo;
 }  // namespace vendor
 
 // One row of a method table. Iface is the interface class, Name the method.
-#define WFD_METHOD(Iface, Code, Name)                                                                     \
-    struct Name {                                                                                         \
-        using Interface = Iface;                                                                          \
-        static constexpr uint32_t code = Code;                                                            \
-        static constexpr const char* name = #Name;                                                        \
-        static constexpr const char* clientSection = "HIDL::" #Iface "::" #Name "::client";              \
-        static constexpr const char* serverSection = "HIDL::" #Iface "::" #Name "::server";              \
-        static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough";    \
+#define WFD_METHOD(Iface, Code, Name)                                                                                 \
+    struct Name {                                                                                                     \
+        using Interface = Iface;                                                                                      \
+        static constexpr uint32_t code = Code;                                                                        \
+        static constexpr const char* name = #Name;                                                                    \
+        static constexpr const char* clientSection = "HIDL::" #Iface "::" #Name "::client";                           \
+        static constexpr const char* serverSection = "HIDL::" #Iface "::" #Name "::server";                           \
+        static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough";                 \
         static constexpr const char* calledTwice = #Name ": _hidl_cb called a second time, but must be called once."; \
-        static constexpr const char* notCalled = #Name ": _hidl_cb not called, but must be called once."; \
-        static constexpr const char* reportPackage = "vendor.zol.hardware.wifidisplaysession";          \
-        static constexpr const char* reportInterface = #Iface;                                            \
-        static constexpr auto fn = &Iface::Name;                                                          \
+        static constexpr const char* notCalled = #Name ": _hidl_cb not called, but must be called once.";             \
+        static constexpr const char* reportPackage = "vendor.zol.hardware.wifidisplaysession";                        \
+        static constexpr const char* reportInterface = #Iface;                                                        \
+        static constexpr auto fn = &Iface::Name;                                                                      \
     }
 
 // A base-interface method as a passthrough wrapper of Iface serves it: traced under the wrapper's
 // interface, reported as the base interface's.
-#define WFD_BASE_METHOD(Iface, Name)                                                                      \
-    struct Name {                                                                                         \
-        using Interface = Iface;                                                                          \
-        static constexpr const char* name = #Name;                                                        \
-        static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough";    \
-        static constexpr const char* reportPackage = "android.hidl.base";                                 \
-        static constexpr const char* reportInterface = "IBase";                                           \
-        static constexpr auto fn = &::android::hidl::base::V1_0::IBase::Name;                             \
+#define WFD_BASE_METHOD(Iface, Name)                                                                  \
+    struct Name {                                                                                     \
+        using Interface = Iface;                                                                      \
+        static constexpr const char* name = #Name;                                                    \
+        static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough"; \
+        static constexpr const char* reportPackage = "android.hidl.base";                             \
+        static constexpr const char* reportInterface = "IBase";                                       \
+        static constexpr auto fn = &::android::hidl::base::V1_0::IBase::Name;                         \
     }

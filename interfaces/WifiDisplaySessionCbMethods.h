@@ -23,7 +23,8 @@ WFD_METHOD(IWifiDisplaySessionCb, 2, notifyMediaTrackCreated);
 WFD_METHOD(IWifiDisplaySessionCb, 3, notifyMediaTrackDeleted);
 WFD_METHOD(IWifiDisplaySessionCb, 4, notifyUIBCGenericEvent);
 WFD_METHOD(IWifiDisplaySessionCb, 5, notifyUIBCHIDEvent);
-using All = details::TypeList<notify, notifyMediaTrackCreated, notifyMediaTrackDeleted, notifyUIBCGenericEvent, notifyUIBCHIDEvent>;
+using All = details::TypeList<notify, notifyMediaTrackCreated, notifyMediaTrackDeleted, notifyUIBCGenericEvent,
+                              notifyUIBCHIDEvent>;
 // The base interface as the passthrough wrapper serves it.
 namespace base {
 WFD_BASE_METHOD(IWifiDisplaySessionCb, interfaceChain);
@@ -50,7 +51,9 @@ struct InterfaceInfo<IWifiDisplaySessionCb> {
     using Stub = BnHwWifiDisplaySessionCb;
     using Passthrough = BsWifiDisplaySessionCb;
     static const ::android::hardware::hidl_array<uint8_t, 32>& hash() {
-        static const uint8_t kDigest[32] = {0x2e, 0xbe, 0xd3, 0xcc, 0xca, 0xd4, 0xc5, 0xe3, 0x1d, 0xc2, 0x76, 0x08, 0x16, 0x26, 0xba, 0x01, 0xc2, 0xfa, 0xad, 0x3e, 0xbd, 0x21, 0x15, 0x69, 0x34, 0xab, 0xa1, 0xf3, 0xf1, 0x86, 0xaf, 0xf7};
+        static const uint8_t kDigest[32] = {0x2e, 0xbe, 0xd3, 0xcc, 0xca, 0xd4, 0xc5, 0xe3, 0x1d, 0xc2, 0x76,
+                                            0x08, 0x16, 0x26, 0xba, 0x01, 0xc2, 0xfa, 0xad, 0x3e, 0xbd, 0x21,
+                                            0x15, 0x69, 0x34, 0xab, 0xa1, 0xf3, 0xf1, 0x86, 0xaf, 0xf7};
         static const ::android::hardware::hidl_array<uint8_t, 32> digest(kDigest);
         return digest;
     }

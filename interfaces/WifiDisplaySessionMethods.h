@@ -46,7 +46,12 @@ WFD_METHOD(IWifiDisplaySession, 25, getCommonResolutionBitmap);
 WFD_METHOD(IWifiDisplaySession, 26, getNegotiatedResolutionBitmap);
 WFD_METHOD(IWifiDisplaySession, 27, sendIDRRequest);
 WFD_METHOD(IWifiDisplaySession, 28, destroysession);
-using All = details::TypeList<createSession, start, stop, play, pause, standby, teardown, setRtpTransportType, queryTCPSupport, setDecoderLatencyValue, tcpPlaybackControlCmd, negotiateRtpTransportType, executeRuntimeCmd, getConfigItems, enableUIBCSession, disableUIBCSession, setUIBCSession, startUIBCDataPath, stopUIBCDataPath, setAVMode, sendAvFormatChange, setBitrateValue, setSessionResolution, getSessionResolution, getCommonResolutionBitmap, getNegotiatedResolutionBitmap, sendIDRRequest, destroysession>;
+using All = details::TypeList<createSession, start, stop, play, pause, standby, teardown, setRtpTransportType,
+                              queryTCPSupport, setDecoderLatencyValue, tcpPlaybackControlCmd, negotiateRtpTransportType,
+                              executeRuntimeCmd, getConfigItems, enableUIBCSession, disableUIBCSession, setUIBCSession,
+                              startUIBCDataPath, stopUIBCDataPath, setAVMode, sendAvFormatChange, setBitrateValue,
+                              setSessionResolution, getSessionResolution, getCommonResolutionBitmap,
+                              getNegotiatedResolutionBitmap, sendIDRRequest, destroysession>;
 // The base interface as the passthrough wrapper serves it.
 namespace base {
 WFD_BASE_METHOD(IWifiDisplaySession, interfaceChain);
@@ -73,7 +78,9 @@ struct InterfaceInfo<IWifiDisplaySession> {
     using Stub = BnHwWifiDisplaySession;
     using Passthrough = BsWifiDisplaySession;
     static const ::android::hardware::hidl_array<uint8_t, 32>& hash() {
-        static const uint8_t kDigest[32] = {0x57, 0xe9, 0x9b, 0xbb, 0x2f, 0x81, 0x60, 0x28, 0x18, 0xc3, 0xfd, 0x9f, 0x1e, 0xb3, 0x0c, 0xe5, 0x96, 0x7b, 0x66, 0x3c, 0xd7, 0x98, 0x7c, 0xf3, 0x02, 0xf8, 0x67, 0x7c, 0x12, 0x41, 0xaa, 0x10};
+        static const uint8_t kDigest[32] = {0x57, 0xe9, 0x9b, 0xbb, 0x2f, 0x81, 0x60, 0x28, 0x18, 0xc3, 0xfd,
+                                            0x9f, 0x1e, 0xb3, 0x0c, 0xe5, 0x96, 0x7b, 0x66, 0x3c, 0xd7, 0x98,
+                                            0x7c, 0xf3, 0x02, 0xf8, 0x67, 0x7c, 0x12, 0x41, 0xaa, 0x10};
         static const ::android::hardware::hidl_array<uint8_t, 32> digest(kDigest);
         return digest;
     }

@@ -25,7 +25,8 @@ WFD_METHOD(IWifiDisplaySessionVideoTrackCb, 4, trackResume);
 WFD_METHOD(IWifiDisplaySessionVideoTrackCb, 5, trackStart);
 WFD_METHOD(IWifiDisplaySessionVideoTrackCb, 6, trackStop);
 WFD_METHOD(IWifiDisplaySessionVideoTrackCb, 7, resetFrameSkip);
-using All = details::TypeList<setFreeBuffer, trackInfoUpdated, trackPause, trackResume, trackStart, trackStop, resetFrameSkip>;
+using All =
+    details::TypeList<setFreeBuffer, trackInfoUpdated, trackPause, trackResume, trackStart, trackStop, resetFrameSkip>;
 // The base interface as the passthrough wrapper serves it.
 namespace base {
 WFD_BASE_METHOD(IWifiDisplaySessionVideoTrackCb, interfaceChain);
@@ -52,12 +53,15 @@ struct InterfaceInfo<IWifiDisplaySessionVideoTrackCb> {
     using Stub = BnHwWifiDisplaySessionVideoTrackCb;
     using Passthrough = BsWifiDisplaySessionVideoTrackCb;
     static const ::android::hardware::hidl_array<uint8_t, 32>& hash() {
-        static const uint8_t kDigest[32] = {0x8b, 0x8d, 0x7b, 0x63, 0x6c, 0x9a, 0x51, 0x90, 0x01, 0xfe, 0xfa, 0xa2, 0x84, 0x38, 0x7a, 0x33, 0x9e, 0xe3, 0x93, 0x56, 0xd9, 0x1f, 0x63, 0x6f, 0xcb, 0x55, 0x7a, 0x9f, 0xdf, 0x58, 0xd7, 0xf1};
+        static const uint8_t kDigest[32] = {0x8b, 0x8d, 0x7b, 0x63, 0x6c, 0x9a, 0x51, 0x90, 0x01, 0xfe, 0xfa,
+                                            0xa2, 0x84, 0x38, 0x7a, 0x33, 0x9e, 0xe3, 0x93, 0x56, 0xd9, 0x1f,
+                                            0x63, 0x6f, 0xcb, 0x55, 0x7a, 0x9f, 0xdf, 0x58, 0xd7, 0xf1};
         static const ::android::hardware::hidl_array<uint8_t, 32> digest(kDigest);
         return digest;
     }
 };
-static_assert(CodesInOrder<1, methods::WifiDisplaySessionVideoTrackCb::All>::value, "codes are positions, counted from 1");
+static_assert(CodesInOrder<1, methods::WifiDisplaySessionVideoTrackCb::All>::value,
+              "codes are positions, counted from 1");
 }  // namespace details
 
 }  // namespace V1_0

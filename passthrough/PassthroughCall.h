@@ -3,15 +3,15 @@
 // The passthrough call procedure: every method of every passthrough wrapper (the package's own
 // and the base interface's) is one instantiation of PassthroughCall for its method table row.
 
+#include <hidl/HidlPassthroughSupport.h>
+#include <hidl/HidlSupport.h>
+#include <hidl/Status.h>
+
 #include <functional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <hidl/HidlPassthroughSupport.h>
-#include <hidl/HidlSupport.h>
-#include <hidl/Status.h>
 
 #include "interfaces/Instrumentation.h"
 #include "interfaces/MethodTable.h"
@@ -64,8 +64,8 @@ struct PassthroughCall<M, TypeList<A...>, Kind> {
         static_assert(sizeof...(Cb) == (Kind == MethodKind::Callback ? 1 : 0), "a callback method takes _hidl_cb last");
         traceBegin(M::passthroughSection);
         if (wrapper.isInstrumentationEnabled()) {
-            report(wrapper, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name,
-                   {addressOf(&args)...}, M::reportPackage);
+            report(wrapper, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name, {addressOf(&args)...},
+                   M::reportPackage);
         }
         // Prepared after the entry report, which lists the caller's own objects.
         const std::tuple<PassedOn<A>...> passed(PassedOn<A>(std::forward<A>(args))...);

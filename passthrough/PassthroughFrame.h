@@ -3,14 +3,14 @@
 // What every passthrough wrapper shares beyond the call procedure: the one-way queue and the one
 // queued call, the base interface's notifySyspropsChanged.
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <hidl/HidlInternal.h>
 #include <hidl/Status.h>
 #include <hidl/TaskRunner.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "interfaces/Instrumentation.h"
 
@@ -38,18 +38,17 @@ template <typename M, typename Wrapper>
     if (instrument) {
         report(wrapper, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name, {}, M::reportPackage);
     }
-    return wrapper.addOnewayTask(
-        [impl, instrument, callbacks = wrapper.getInstrumentationCallbacks()] {
-            (void)impl->notifySyspropsChanged();
-            traceEnd();
-            if (instrument) {
-                std::vector<void*> none;
-                for (const auto& callback : callbacks) {
-                    callback(InstrumentationEvent::PASSTHROUGH_EXIT, M::reportPackage, kVersion, M::reportInterface,
-                             M::name, &none);
-                }
+    return wrapper.addOnewayTask([impl, instrument, callbacks = wrapper.getInstrumentationCallbacks()] {
+        (void)impl->notifySyspropsChanged();
+        traceEnd();
+        if (instrument) {
+            std::vector<void*> none;
+            for (const auto& callback : callbacks) {
+                callback(InstrumentationEvent::PASSTHROUGH_EXIT, M::reportPackage, kVersion, M::reportInterface,
+                         M::name, &none);
             }
-        });
+        }
+    });
 }
 
 }  // namespace details
@@ -58,3 +57,46 @@ template <typename M, typename Wrapper>
 }  // namespace hardware
 }  // namespace zol
 }  // namespace vendor
+
+// The members that every passthrough wrapper Bs<N> defines alike: construction, the base
+// interface's methods by the passthrough call procedure (rows methods::<N>::base), the
+// reconfiguring setHALInstrumentation, and the one-way queue.
+#define WFD_PASSTHROUGH_FRAME(N)                                                                                       \
+    Bs##N::Bs##N(const sp<I##N> impl) : HidlInstrumentor(details::kPackageWithVersion, "I" #N), impl(impl) {           \
+        onewayQueue.start(details::kOnewayQueueLimit);                                                                 \
+    }                                                                                                                  \
+    Bs##N::~Bs##N() = default;                                                                                         \
+    Return<void> Bs##N::interfaceChain(interfaceChain_cb _hidl_cb) {                                                   \
+        return details::PassthroughCall<methods::N::base::interfaceChain>::call(*this, impl.get(),                     \
+                                                                                std::move(_hidl_cb));                  \
+    }                                                                                                                  \
+    Return<void> Bs##N::debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) {                           \
+        return details::PassthroughCall<methods::N::base::debug>::call(*this, impl.get(), fd, options);                \
+    }                                                                                                                  \
+    Return<void> Bs##N::interfaceDescriptor(interfaceDescriptor_cb _hidl_cb) {                                         \
+        return details::PassthroughCall<methods::N::base::interfaceDescriptor>::call(*this, impl.get(),                \
+                                                                                     std::move(_hidl_cb));             \
+    }                                                                                                                  \
+    Return<void> Bs##N::getHashChain(getHashChain_cb _hidl_cb) {                                                       \
+        return details::PassthroughCall<methods::N::base::getHashChain>::call(*this, impl.get(), std::move(_hidl_cb)); \
+    }                                                                                                                  \
+    Return<bool> Bs##N::linkToDeath(const sp<hidl_death_recipient>& recipient, uint64_t cookie) {                      \
+        return details::PassthroughCall<methods::N::base::linkToDeath>::call(*this, impl.get(), recipient, cookie);    \
+    }                                                                                                                  \
+    Return<void> Bs##N::ping() { return details::PassthroughCall<methods::N::base::ping>::call(*this, impl.get()); }   \
+    Return<void> Bs##N::getDebugInfo(getDebugInfo_cb _hidl_cb) {                                                       \
+        return details::PassthroughCall<methods::N::base::getDebugInfo>::call(*this, impl.get(), std::move(_hidl_cb)); \
+    }                                                                                                                  \
+    Return<bool> Bs##N::unlinkToDeath(const sp<hidl_death_recipient>& recipient) {                                     \
+        return details::PassthroughCall<methods::N::base::unlinkToDeath>::call(*this, impl.get(), recipient);          \
+    }                                                                                                                  \
+    Return<void> Bs##N::setHALInstrumentation() {                                                                      \
+        configureInstrumentation(true);                                                                                \
+        return ::android::hardware::Void();                                                                            \
+    }                                                                                                                  \
+    Return<void> Bs##N::notifySyspropsChanged() {                                                                      \
+        return details::queueSyspropsChanged<methods::N::base::notifySyspropsChanged>(*this, impl);                    \
+    }                                                                                                                  \
+    Return<void> Bs##N::addOnewayTask(std::function<void(void)> task) {                                                \
+        return details::pushOnewayTask(onewayQueue, std::move(task));                                                  \
+    }

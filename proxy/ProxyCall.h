@@ -3,16 +3,16 @@
 // The proxy call procedure: every marshalling function of every proxy is one instantiation of
 // ProxyCall for its method table row.
 
-#include <cstdint>
-#include <tuple>
-#include <utility>
-#include <vector>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/Status.h>
 #include <hwbinder/IInterface.h>
 #include <hwbinder/Parcel.h>
 #include <hwbinder/ProcessState.h>
+
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "interfaces/Instrumentation.h"
 #include "interfaces/MethodTable.h"
@@ -51,8 +51,7 @@ status_t readAll(const Parcel& p, Holders& holders, std::index_sequence<I...>) {
     return err;
 }
 
-template <typename M, typename Args = typename SignatureOf<M>::Args,
-          MethodKind Kind = SignatureOf<M>::kind>
+template <typename M, typename Args = typename SignatureOf<M>::Args, MethodKind Kind = SignatureOf<M>::kind>
 struct ProxyCall;
 
 template <typename M, typename... A, MethodKind Kind>
@@ -70,8 +69,7 @@ struct ProxyCall<M, TypeList<A...>, Kind> {
         const bool instrument = instrumentor->isInstrumentationEnabled();
         traceBegin(M::clientSection);
         if (instrument) {
-            report(*instrumentor, InstrumentationEvent::CLIENT_API_ENTRY, Info::name, M::name,
-                   {addressOf(&args)...});
+            report(*instrumentor, InstrumentationEvent::CLIENT_API_ENTRY, Info::name, M::name, {addressOf(&args)...});
         }
         ReturnType result = transactAndRead(self, *instrumentor, instrument, args..., cb...);
         traceEnd();

@@ -2,11 +2,11 @@
 
 // getService, tryGetService and castFrom from the base interface, for every interface.
 
-#include <string>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/ServiceManagement.h>
 #include <hidl/Status.h>
+
+#include <string>
 
 #include "interfaces/MethodTable.h"
 

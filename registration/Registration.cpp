@@ -2,10 +2,7 @@
 // the platform's constructor maps under the interface's descriptor when the library is loaded,
 // and leave them when it is unloaded, in the reverse order.
 
-#include <string>
-
 #include <hidl/Static.h>
-
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySession.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySessionAudioTrack.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySessionAudioTrackCb.h>
@@ -22,6 +19,8 @@
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BsWifiDisplaySessionImageTrackCb.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BsWifiDisplaySessionVideoTrack.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BsWifiDisplaySessionVideoTrackCb.h>
+
+#include <string>
 
 namespace vendor {
 namespace zol {
@@ -40,12 +39,10 @@ using ::android::hardware::details::getBsConstructorMap;
 // around a strong reference to the implementation it is given.
 template <typename I, typename Stub, typename Wrapper>
 void enter() {
-    getBnConstructorMap().set(I::descriptor, [](void* iface) -> sp<IBinder> {
-        return new Stub(sp<I>(static_cast<I*>(iface)));
-    });
-    getBsConstructorMap().set(I::descriptor, [](void* iface) -> sp<IBase> {
-        return new Wrapper(sp<I>(static_cast<I*>(iface)));
-    });
+    getBnConstructorMap().set(I::descriptor,
+                              [](void* iface) -> sp<IBinder> { return new Stub(sp<I>(static_cast<I*>(iface))); });
+    getBsConstructorMap().set(I::descriptor,
+                              [](void* iface) -> sp<IBase> { return new Wrapper(sp<I>(static_cast<I*>(iface))); });
 }
 
 template <typename I>
@@ -56,12 +53,10 @@ void leave() {
 
 // Constructors run by ascending priority, destructors by descending one: the session first at
 // load and last at unload.
-#define WFD_REGISTRATION(Priority, Name)                                                   \
-    namespace Name##Registration {                                                         \
-    __attribute__((constructor(Priority))) void static_constructor() {                     \
-        enter<I##Name, BnHw##Name, Bs##Name>();                                            \
-    }                                                                                      \
-    __attribute__((destructor(Priority))) void static_destructor() { leave<I##Name>(); }  \
+#define WFD_REGISTRATION(Priority, Name)                                                                             \
+    namespace Name##Registration {                                                                                   \
+        __attribute__((constructor(Priority))) void static_constructor() { enter<I##Name, BnHw##Name, Bs##Name>(); } \
+        __attribute__((destructor(Priority))) void static_destructor() { leave<I##Name>(); }                         \
     }
 
 WFD_REGISTRATION(201, WifiDisplaySession)

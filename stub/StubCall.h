@@ -3,15 +3,15 @@
 // The stub handler procedure and the dispatch by code: every handler of every stub is one
 // instantiation of StubCall for its method table row.
 
-#include <cstdint>
-#include <cstdlib>
-#include <tuple>
-#include <utility>
-
 #include <android/hidl/base/1.0/BnHwBase.h>
 #include <hidl/Status.h>
 #include <hwbinder/Parcel.h>
 #include <log/log.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "interfaces/Instrumentation.h"
 #include "interfaces/MethodTable.h"
@@ -81,7 +81,9 @@ struct StubCall<M, TypeList<A...>, Kind> {
     static auto callImpl(BnHwBase* stub, const Holders& args, Extra&&... extra) {
         sp<Interface> impl = implOf(stub);
         return std::apply(
-            [&](const auto&... held) { return (impl.get()->*M::fn)(FormOf<A>::get(held)..., std::forward<Extra>(extra)...); },
+            [&](const auto&... held) {
+                return (impl.get()->*M::fn)(FormOf<A>::get(held)..., std::forward<Extra>(extra)...);
+            },
             args);
     }
 
@@ -123,20 +125,19 @@ struct StubCall<M, TypeList<A...>, Kind> {
         bool called = false;
         status_t err = OK;
         {
-            ::android::hardware::Return<void> ret = callImpl(
-                stub, args,
-                typename ResultsOf<M>::Function([&](R... results) {
-                    if (called) __android_log_assert(nullptr, Info::logTag, "%s", M::calledTwice);
-                    called = true;
-                    writeOkStatus(reply);
-                    err = writeAll(*reply, results...);
-                    traceEnd();
-                    if (instrument) {
-                        report(*stub, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
-                               {addressOf(&results)...});
-                    }
-                    if (err == OK) sendReply(replyCallback, *reply);
-                }));
+            ::android::hardware::Return<void> ret =
+                callImpl(stub, args, typename ResultsOf<M>::Function([&](R... results) {
+                             if (called) __android_log_assert(nullptr, Info::logTag, "%s", M::calledTwice);
+                             called = true;
+                             writeOkStatus(reply);
+                             err = writeAll(*reply, results...);
+                             traceEnd();
+                             if (instrument) {
+                                 report(*stub, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
+                                        {addressOf(&results)...});
+                             }
+                             if (err == OK) sendReply(replyCallback, *reply);
+                         }));
             ret.assertOk();
         }
         if (!called) __android_log_assert(nullptr, Info::logTag, "%s", M::notCalled);

@@ -1,9 +1,9 @@
 #include "stub/StubFrame.h"
 
-#include <cstdlib>
-
 #include <hidl/HidlTransportSupport.h>
 #include <hidl/Static.h>
+
+#include <cstdlib>
 
 namespace vendor {
 namespace zol {
@@ -22,7 +22,7 @@ void forgetCachedStub(const ::android::hidl::base::V1_0::IBase* impl, ::android:
 }
 
 ::android::hardware::Return<void> stubDebugInfo(const void* stub,
-                                               const ::android::hidl::base::V1_0::IBase::getDebugInfo_cb& cb) {
+                                                const ::android::hidl::base::V1_0::IBase::getDebugInfo_cb& cb) {
     ::android::hidl::base::V1_0::DebugInfo info;
     info.pid = ::android::hardware::details::getPidIfSharable();
     info.ptr = ::android::hardware::details::debuggable() ? reinterpret_cast<uint64_t>(stub) : 0;

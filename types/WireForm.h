@@ -5,14 +5,14 @@
 // handles in a holder of their own, and structures, strings and vectors in place in the received
 // parcel (the holder is a pointer into it), so nothing is copied on the way in.
 
-#include <cstddef>
-#include <cstdint>
-#include <type_traits>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlSupport.h>
 #include <hwbinder/Parcel.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "interfaces/MethodTable.h"
 
@@ -40,11 +40,11 @@ struct HeldForm {
     static void* address(const Holder& h) { return const_cast<void*>(static_cast<const void*>(&h)); }
 };
 
-#define WFD_SCALAR_FORM(Type, Write, Read)                                              \
-    template <>                                                                         \
-    struct WireForm<Type> : HeldForm<Type> {                                            \
-        static status_t write(Parcel& p, Type v) { return p.Write(v); }                 \
-        static status_t read(const Parcel& p, Holder& h) { return p.Read(&h); }         \
+#define WFD_SCALAR_FORM(Type, Write, Read)                                      \
+    template <>                                                                 \
+    struct WireForm<Type> : HeldForm<Type> {                                    \
+        static status_t write(Parcel& p, Type v) { return p.Write(v); }         \
+        static status_t read(const Parcel& p, Holder& h) { return p.Read(&h); } \
     }
 WFD_SCALAR_FORM(int64_t, writeInt64, readInt64);
 WFD_SCALAR_FORM(uint64_t, writeUint64, readUint64);
@@ -197,7 +197,8 @@ struct WireForm<sp<I>> : HeldForm<sp<I>> {
         sp<::android::hardware::IBinder> binder;
         status_t err = p.readNullableStrongBinder(&binder);
         if (err != OK) return err;
-        h = ::android::hardware::fromBinder<I, typename InterfaceInfo<I>::Proxy, typename InterfaceInfo<I>::Stub>(binder);
+        h = ::android::hardware::fromBinder<I, typename InterfaceInfo<I>::Proxy, typename InterfaceInfo<I>::Stub>(
+            binder);
         return OK;
     }
 };

@@ -1,8 +1,7 @@
+#include <hidl/HidlBinderSupport.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
 
 #include <cstdlib>
-
-#include <hidl/HidlBinderSupport.h>
 
 namespace vendor {
 namespace zol {
@@ -37,8 +36,7 @@ status_t forEachTouchVector(Touch& obj, size_t parentOffset, Fn&& fn) {
 
 }  // namespace
 
-status_t readEmbeddedFromParcel(const deviceInfo& obj, const Parcel& parcel, size_t parentHandle,
-                                size_t parentOffset) {
+status_t readEmbeddedFromParcel(const deviceInfo& obj, const Parcel& parcel, size_t parentHandle, size_t parentOffset) {
     status_t err = ::android::hardware::readEmbeddedFromParcel(obj.ipAddress, parcel, parentHandle, parentOffset);
     if (err != OK) return err;
     return ::android::hardware::readEmbeddedFromParcel(obj.macAddress, parcel, parentHandle,
@@ -52,8 +50,7 @@ status_t writeEmbeddedToParcel(const deviceInfo& obj, Parcel* parcel, size_t par
                                                       memberOffset(parentOffset, offsetof(deviceInfo, macAddress)));
 }
 
-status_t readEmbeddedFromParcel(const sampleInfo& obj, const Parcel& parcel, size_t parentHandle,
-                                size_t parentOffset) {
+status_t readEmbeddedFromParcel(const sampleInfo& obj, const Parcel& parcel, size_t parentHandle, size_t parentOffset) {
     return ::android::hardware::readEmbeddedFromParcel(obj.buffer, parcel, parentHandle,
                                                        memberOffset(parentOffset, offsetof(sampleInfo, buffer)));
 }
@@ -86,8 +83,7 @@ status_t readEmbeddedFromParcel(const uibc_event_parms& obj, const Parcel& parce
     return readEmbeddedFromParcel(obj.touch, parcel, parentHandle, parentOffset);
 }
 
-status_t writeEmbeddedToParcel(const uibc_event_parms& obj, Parcel* parcel, size_t parentHandle,
-                               size_t parentOffset) {
+status_t writeEmbeddedToParcel(const uibc_event_parms& obj, Parcel* parcel, size_t parentHandle, size_t parentOffset) {
     return writeEmbeddedToParcel(obj.touch, parcel, parentHandle, parentOffset);
 }
 

@@ -20,13 +20,30 @@ class WFD_EXPORT BnHwWifiDisplaySessionAudioTrackCb : public ::android::hidl::ba
                                    ::android::hardware::Parcel* _hidl_reply, uint32_t _hidl_flags = 0,
                                    TransactCallback _hidl_cb = nullptr) override;
 
-    static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_pause(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_resume(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_start(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_stop(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_audioProxyClosed(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_isProxyAvailable(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                      const ::android::hardware::Parcel& _hidl_data,
+                                                      ::android::hardware::Parcel* _hidl_reply,
+                                                      TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_pause(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                           const ::android::hardware::Parcel& _hidl_data,
+                                           ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_resume(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                            const ::android::hardware::Parcel& _hidl_data,
+                                            ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_start(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                           const ::android::hardware::Parcel& _hidl_data,
+                                           ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_stop(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                          const ::android::hardware::Parcel& _hidl_data,
+                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_audioProxyClosed(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                      const ::android::hardware::Parcel& _hidl_data,
+                                                      ::android::hardware::Parcel* _hidl_reply,
+                                                      TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_isProxyAvailable(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                      const ::android::hardware::Parcel& _hidl_data,
+                                                      ::android::hardware::Parcel* _hidl_reply,
+                                                      TransactCallback _hidl_cb);
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

@@ -20,11 +20,25 @@ class WFD_EXPORT BnHwWifiDisplaySessionCb : public ::android::hidl::base::V1_0::
                                    ::android::hardware::Parcel* _hidl_reply, uint32_t _hidl_flags = 0,
                                    TransactCallback _hidl_cb = nullptr) override;
 
-    static ::android::status_t _hidl_notify(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_notifyMediaTrackCreated(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_notifyMediaTrackDeleted(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_notifyUIBCGenericEvent(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_notifyUIBCHIDEvent(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_notify(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                            const ::android::hardware::Parcel& _hidl_data,
+                                            ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_notifyMediaTrackCreated(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                             const ::android::hardware::Parcel& _hidl_data,
+                                                             ::android::hardware::Parcel* _hidl_reply,
+                                                             TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_notifyMediaTrackDeleted(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                             const ::android::hardware::Parcel& _hidl_data,
+                                                             ::android::hardware::Parcel* _hidl_reply,
+                                                             TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_notifyUIBCGenericEvent(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                            const ::android::hardware::Parcel& _hidl_data,
+                                                            ::android::hardware::Parcel* _hidl_reply,
+                                                            TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_notifyUIBCHIDEvent(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                        const ::android::hardware::Parcel& _hidl_data,
+                                                        ::android::hardware::Parcel* _hidl_reply,
+                                                        TransactCallback _hidl_cb);
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

@@ -20,12 +20,25 @@ class WFD_EXPORT BnHwWifiDisplaySessionImageTrackCb : public ::android::hidl::ba
                                    ::android::hardware::Parcel* _hidl_reply, uint32_t _hidl_flags = 0,
                                    TransactCallback _hidl_cb = nullptr) override;
 
-    static ::android::status_t _hidl_setFreeBuffer(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_trackPause(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_trackResume(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_trackStart(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
-    static ::android::status_t _hidl_trackStop(::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data, ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_setFreeBuffer(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                   const ::android::hardware::Parcel& _hidl_data,
+                                                   ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                      const ::android::hardware::Parcel& _hidl_data,
+                                                      ::android::hardware::Parcel* _hidl_reply,
+                                                      TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackPause(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                const ::android::hardware::Parcel& _hidl_data,
+                                                ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackResume(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                 const ::android::hardware::Parcel& _hidl_data,
+                                                 ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackStart(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                                const ::android::hardware::Parcel& _hidl_data,
+                                                ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+    static ::android::status_t _hidl_trackStop(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
+                                               const ::android::hardware::Parcel& _hidl_data,
+                                               ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

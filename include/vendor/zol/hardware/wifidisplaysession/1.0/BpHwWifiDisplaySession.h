@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
-#include <vector>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlInternal.h>
 #include <hwbinder/IInterface.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySession.h>
+
+#include <mutex>
+#include <vector>
 
 namespace vendor {
 namespace zol {
@@ -16,42 +16,110 @@ namespace V1_0 {
 
 // Client proxy of IWifiDisplaySession: turns every call into a transaction on the remote object's binder.
 class WFD_EXPORT BpHwWifiDisplaySession : public ::android::hardware::BpInterface<IWifiDisplaySession>,
-                           public ::android::hardware::details::HidlInstrumentor {
+                                          public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BpHwWifiDisplaySession(const sp<::android::hardware::IBinder>& _hidl_impl);
     ~BpHwWifiDisplaySession() override;
 
     bool isRemote() const override;
 
-    static Return<void> _hidl_createSession(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice, const deviceInfo& peerDevice, createSession_cb _hidl_cb);
-    static Return<int32_t> _hidl_start(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_stop(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_play(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_pause(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_standby(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_teardown(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, bool isTriggered);
-    static Return<int32_t> _hidl_setRtpTransportType(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t transportType);
-    static Return<int32_t> _hidl_queryTCPSupport(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_setDecoderLatencyValue(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t latency);
-    static Return<int32_t> _hidl_tcpPlaybackControlCmd(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t cmdType, int32_t cmdValue);
-    static Return<int32_t> _hidl_negotiateRtpTransportType(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t transportType, int32_t bufferLenMs, int32_t portNum);
-    static Return<int32_t> _hidl_executeRuntimeCmd(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, WFDRuntimeCommands cmd);
-    static Return<void> _hidl_getConfigItems(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, getConfigItems_cb _hidl_cb);
-    static Return<int32_t> _hidl_enableUIBCSession(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
-    static Return<int32_t> _hidl_disableUIBCSession(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
-    static Return<int32_t> _hidl_setUIBCSession(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
-    static Return<int32_t> _hidl_startUIBCDataPath(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_stopUIBCDataPath(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_setAVMode(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t mode);
-    static Return<int32_t> _hidl_sendAvFormatChange(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t codec, int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams);
-    static Return<int32_t> _hidl_setBitrateValue(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t bitrate);
-    static Return<int32_t> _hidl_setSessionResolution(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams);
-    static Return<void> _hidl_getSessionResolution(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, getSessionResolution_cb _hidl_cb);
-    static Return<void> _hidl_getCommonResolutionBitmap(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, getCommonResolutionBitmap_cb _hidl_cb);
-    static Return<void> _hidl_getNegotiatedResolutionBitmap(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, getNegotiatedResolutionBitmap_cb _hidl_cb);
-    static Return<int32_t> _hidl_sendIDRRequest(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    static Return<int32_t> _hidl_destroysession(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
-    Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice, const deviceInfo& peerDevice, createSession_cb _hidl_cb) override;
+    static Return<void> _hidl_createSession(::android::hardware::IInterface* _hidl_this,
+                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                            const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId,
+                                            const deviceInfo& localDevice, const deviceInfo& peerDevice,
+                                            createSession_cb _hidl_cb);
+    static Return<int32_t> _hidl_start(::android::hardware::IInterface* _hidl_this,
+                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                       int64_t sessionId);
+    static Return<int32_t> _hidl_stop(::android::hardware::IInterface* _hidl_this,
+                                      ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                      int64_t sessionId);
+    static Return<int32_t> _hidl_play(::android::hardware::IInterface* _hidl_this,
+                                      ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                      int64_t sessionId);
+    static Return<int32_t> _hidl_pause(::android::hardware::IInterface* _hidl_this,
+                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                       int64_t sessionId);
+    static Return<int32_t> _hidl_standby(::android::hardware::IInterface* _hidl_this,
+                                         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                         int64_t sessionId);
+    static Return<int32_t> _hidl_teardown(::android::hardware::IInterface* _hidl_this,
+                                          ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                          int64_t sessionId, bool isTriggered);
+    static Return<int32_t> _hidl_setRtpTransportType(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        int32_t transportType);
+    static Return<int32_t> _hidl_queryTCPSupport(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
+    static Return<int32_t> _hidl_setDecoderLatencyValue(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t latency);
+    static Return<int32_t> _hidl_tcpPlaybackControlCmd(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t cmdType,
+        int32_t cmdValue);
+    static Return<int32_t> _hidl_negotiateRtpTransportType(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        int32_t transportType, int32_t bufferLenMs, int32_t portNum);
+    static Return<int32_t> _hidl_executeRuntimeCmd(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        WFDRuntimeCommands cmd);
+    static Return<void> _hidl_getConfigItems(::android::hardware::IInterface* _hidl_this,
+                                             ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                             int64_t sessionId, getConfigItems_cb _hidl_cb);
+    static Return<int32_t> _hidl_enableUIBCSession(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
+    static Return<int32_t> _hidl_disableUIBCSession(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
+    static Return<int32_t> _hidl_setUIBCSession(::android::hardware::IInterface* _hidl_this,
+                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                int64_t sessionId, int32_t param);
+    static Return<int32_t> _hidl_startUIBCDataPath(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
+    static Return<int32_t> _hidl_stopUIBCDataPath(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
+    static Return<int32_t> _hidl_setAVMode(::android::hardware::IInterface* _hidl_this,
+                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                           int64_t sessionId, int32_t mode);
+    static Return<int32_t> _hidl_sendAvFormatChange(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t codec,
+        int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams);
+    static Return<int32_t> _hidl_setBitrateValue(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t bitrate);
+    static Return<int32_t> _hidl_setSessionResolution(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t formatType,
+        uint64_t value, const hidl_vec<int32_t>& resParams);
+    static Return<void> _hidl_getSessionResolution(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        getSessionResolution_cb _hidl_cb);
+    static Return<void> _hidl_getCommonResolutionBitmap(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        getCommonResolutionBitmap_cb _hidl_cb);
+    static Return<void> _hidl_getNegotiatedResolutionBitmap(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        getNegotiatedResolutionBitmap_cb _hidl_cb);
+    static Return<int32_t> _hidl_sendIDRRequest(::android::hardware::IInterface* _hidl_this,
+                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                int64_t sessionId);
+    static Return<int32_t> _hidl_destroysession(::android::hardware::IInterface* _hidl_this,
+                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                int64_t sessionId);
+    Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice,
+                               const deviceInfo& peerDevice, createSession_cb _hidl_cb) override;
     Return<int32_t> start(int64_t sessionId) override;
     Return<int32_t> stop(int64_t sessionId) override;
     Return<int32_t> play(int64_t sessionId) override;
@@ -62,7 +130,8 @@ class WFD_EXPORT BpHwWifiDisplaySession : public ::android::hardware::BpInterfac
     Return<int32_t> queryTCPSupport(int64_t sessionId) override;
     Return<int32_t> setDecoderLatencyValue(int64_t sessionId, int32_t latency) override;
     Return<int32_t> tcpPlaybackControlCmd(int64_t sessionId, int32_t cmdType, int32_t cmdValue) override;
-    Return<int32_t> negotiateRtpTransportType(int64_t sessionId, int32_t transportType, int32_t bufferLenMs, int32_t portNum) override;
+    Return<int32_t> negotiateRtpTransportType(int64_t sessionId, int32_t transportType, int32_t bufferLenMs,
+                                              int32_t portNum) override;
     Return<int32_t> executeRuntimeCmd(int64_t sessionId, WFDRuntimeCommands cmd) override;
     Return<void> getConfigItems(int64_t sessionId, getConfigItems_cb _hidl_cb) override;
     Return<int32_t> enableUIBCSession(int64_t sessionId, int32_t param) override;
@@ -71,9 +140,11 @@ class WFD_EXPORT BpHwWifiDisplaySession : public ::android::hardware::BpInterfac
     Return<int32_t> startUIBCDataPath(int64_t sessionId) override;
     Return<int32_t> stopUIBCDataPath(int64_t sessionId) override;
     Return<int32_t> setAVMode(int64_t sessionId, int32_t mode) override;
-    Return<int32_t> sendAvFormatChange(int64_t sessionId, int32_t codec, int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) override;
+    Return<int32_t> sendAvFormatChange(int64_t sessionId, int32_t codec, int32_t profile, int32_t level,
+                                       int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) override;
     Return<int32_t> setBitrateValue(int64_t sessionId, int32_t bitrate) override;
-    Return<int32_t> setSessionResolution(int64_t sessionId, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) override;
+    Return<int32_t> setSessionResolution(int64_t sessionId, int32_t formatType, uint64_t value,
+                                         const hidl_vec<int32_t>& resParams) override;
     Return<void> getSessionResolution(int64_t sessionId, getSessionResolution_cb _hidl_cb) override;
     Return<void> getCommonResolutionBitmap(int64_t sessionId, getCommonResolutionBitmap_cb _hidl_cb) override;
     Return<void> getNegotiatedResolutionBitmap(int64_t sessionId, getNegotiatedResolutionBitmap_cb _hidl_cb) override;

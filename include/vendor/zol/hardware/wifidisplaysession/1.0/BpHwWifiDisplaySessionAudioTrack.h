@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
-#include <vector>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlInternal.h>
 #include <hwbinder/IInterface.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionAudioTrack.h>
+
+#include <mutex>
+#include <vector>
 
 namespace vendor {
 namespace zol {
@@ -15,20 +15,34 @@ namespace wifidisplaysession {
 namespace V1_0 {
 
 // Client proxy of IWifiDisplaySessionAudioTrack: turns every call into a transaction on the remote object's binder.
-class WFD_EXPORT BpHwWifiDisplaySessionAudioTrack : public ::android::hardware::BpInterface<IWifiDisplaySessionAudioTrack>,
-                           public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BpHwWifiDisplaySessionAudioTrack
+    : public ::android::hardware::BpInterface<IWifiDisplaySessionAudioTrack>,
+      public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BpHwWifiDisplaySessionAudioTrack(const sp<::android::hardware::IBinder>& _hidl_impl);
     ~BpHwWifiDisplaySessionAudioTrack() override;
 
     bool isRemote() const override;
 
-    static Return<void> _hidl_createMediaTrack(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionAudioTrackCb>& cb, createMediaTrack_cb _hidl_cb);
-    static Return<void> _hidl_getTrackInfo(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, getTrackInfo_cb _hidl_cb);
-    static Return<void> _hidl_setProxyInvalid(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<void> _hidl_setProxyAvailability(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, bool available);
-    static Return<void> _hidl_destroyMediaTrack(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionAudioTrackCb>& cb, createMediaTrack_cb _hidl_cb) override;
+    static Return<void> _hidl_createMediaTrack(::android::hardware::IInterface* _hidl_this,
+                                               ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                               uint64_t sessionId, uint64_t trackId,
+                                               const sp<IWifiDisplaySessionAudioTrackCb>& cb,
+                                               createMediaTrack_cb _hidl_cb);
+    static Return<void> _hidl_getTrackInfo(::android::hardware::IInterface* _hidl_this,
+                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                           int64_t mediaTrackId, getTrackInfo_cb _hidl_cb);
+    static Return<void> _hidl_setProxyInvalid(::android::hardware::IInterface* _hidl_this,
+                                              ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                              int64_t mediaTrackId);
+    static Return<void> _hidl_setProxyAvailability(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, bool available);
+    static Return<void> _hidl_destroyMediaTrack(::android::hardware::IInterface* _hidl_this,
+                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                int64_t mediaTrackId);
+    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionAudioTrackCb>& cb,
+                                  createMediaTrack_cb _hidl_cb) override;
     Return<void> getTrackInfo(int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) override;
     Return<void> setProxyInvalid(int64_t mediaTrackId) override;
     Return<void> setProxyAvailability(int64_t mediaTrackId, bool available) override;

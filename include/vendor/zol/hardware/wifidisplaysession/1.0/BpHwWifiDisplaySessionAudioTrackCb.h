@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
-#include <vector>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlInternal.h>
 #include <hwbinder/IInterface.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionAudioTrackCb.h>
+
+#include <mutex>
+#include <vector>
 
 namespace vendor {
 namespace zol {
@@ -15,21 +15,37 @@ namespace wifidisplaysession {
 namespace V1_0 {
 
 // Client proxy of IWifiDisplaySessionAudioTrackCb: turns every call into a transaction on the remote object's binder.
-class WFD_EXPORT BpHwWifiDisplaySessionAudioTrackCb : public ::android::hardware::BpInterface<IWifiDisplaySessionAudioTrackCb>,
-                           public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BpHwWifiDisplaySessionAudioTrackCb
+    : public ::android::hardware::BpInterface<IWifiDisplaySessionAudioTrackCb>,
+      public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BpHwWifiDisplaySessionAudioTrackCb(const sp<::android::hardware::IBinder>& _hidl_impl);
     ~BpHwWifiDisplaySessionAudioTrackCb() override;
 
     bool isRemote() const override;
 
-    static Return<int32_t> _hidl_trackInfoUpdated(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, const mediaInfo& info);
-    static Return<int32_t> _hidl_pause(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_resume(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_start(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_stop(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_audioProxyClosed(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_isProxyAvailable(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackInfoUpdated(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
+        const mediaInfo& info);
+    static Return<int32_t> _hidl_pause(::android::hardware::IInterface* _hidl_this,
+                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                       int64_t mediaTrackId);
+    static Return<int32_t> _hidl_resume(::android::hardware::IInterface* _hidl_this,
+                                        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                        int64_t mediaTrackId);
+    static Return<int32_t> _hidl_start(::android::hardware::IInterface* _hidl_this,
+                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                       int64_t mediaTrackId);
+    static Return<int32_t> _hidl_stop(::android::hardware::IInterface* _hidl_this,
+                                      ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                      int64_t mediaTrackId);
+    static Return<int32_t> _hidl_audioProxyClosed(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_isProxyAvailable(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
     Return<int32_t> trackInfoUpdated(int64_t mediaTrackId, const mediaInfo& info) override;
     Return<int32_t> pause(int64_t mediaTrackId) override;
     Return<int32_t> resume(int64_t mediaTrackId) override;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
-#include <vector>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlInternal.h>
 #include <hwbinder/IInterface.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionImageTrack.h>
+
+#include <mutex>
+#include <vector>
 
 namespace vendor {
 namespace zol {
@@ -15,20 +15,34 @@ namespace wifidisplaysession {
 namespace V1_0 {
 
 // Client proxy of IWifiDisplaySessionImageTrack: turns every call into a transaction on the remote object's binder.
-class WFD_EXPORT BpHwWifiDisplaySessionImageTrack : public ::android::hardware::BpInterface<IWifiDisplaySessionImageTrack>,
-                           public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BpHwWifiDisplaySessionImageTrack
+    : public ::android::hardware::BpInterface<IWifiDisplaySessionImageTrack>,
+      public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BpHwWifiDisplaySessionImageTrack(const sp<::android::hardware::IBinder>& _hidl_impl);
     ~BpHwWifiDisplaySessionImageTrack() override;
 
     bool isRemote() const override;
 
-    static Return<void> _hidl_createMediaTrack(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionImageTrackCb>& cb, createMediaTrack_cb _hidl_cb);
-    static Return<int32_t> _hidl_encode(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample);
-    static Return<void> _hidl_getTrackInfo(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, getTrackInfo_cb _hidl_cb);
-    static Return<int32_t> _hidl_clearOverlays(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<void> _hidl_destroyMediaTrack(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionImageTrackCb>& cb, createMediaTrack_cb _hidl_cb) override;
+    static Return<void> _hidl_createMediaTrack(::android::hardware::IInterface* _hidl_this,
+                                               ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                               uint64_t sessionId, uint64_t trackId,
+                                               const sp<IWifiDisplaySessionImageTrackCb>& cb,
+                                               createMediaTrack_cb _hidl_cb);
+    static Return<int32_t> _hidl_encode(::android::hardware::IInterface* _hidl_this,
+                                        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                        int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample);
+    static Return<void> _hidl_getTrackInfo(::android::hardware::IInterface* _hidl_this,
+                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                           int64_t mediaTrackId, getTrackInfo_cb _hidl_cb);
+    static Return<int32_t> _hidl_clearOverlays(::android::hardware::IInterface* _hidl_this,
+                                               ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                               int64_t mediaTrackId);
+    static Return<void> _hidl_destroyMediaTrack(::android::hardware::IInterface* _hidl_this,
+                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                int64_t mediaTrackId);
+    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionImageTrackCb>& cb,
+                                  createMediaTrack_cb _hidl_cb) override;
     Return<int32_t> encode(int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample) override;
     Return<void> getTrackInfo(int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) override;
     Return<int32_t> clearOverlays(int64_t mediaTrackId) override;

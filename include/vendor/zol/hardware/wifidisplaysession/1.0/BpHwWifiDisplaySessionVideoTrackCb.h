@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
-#include <vector>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlInternal.h>
 #include <hwbinder/IInterface.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionVideoTrackCb.h>
+
+#include <mutex>
+#include <vector>
 
 namespace vendor {
 namespace zol {
@@ -15,21 +15,37 @@ namespace wifidisplaysession {
 namespace V1_0 {
 
 // Client proxy of IWifiDisplaySessionVideoTrackCb: turns every call into a transaction on the remote object's binder.
-class WFD_EXPORT BpHwWifiDisplaySessionVideoTrackCb : public ::android::hardware::BpInterface<IWifiDisplaySessionVideoTrackCb>,
-                           public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BpHwWifiDisplaySessionVideoTrackCb
+    : public ::android::hardware::BpInterface<IWifiDisplaySessionVideoTrackCb>,
+      public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BpHwWifiDisplaySessionVideoTrackCb(const sp<::android::hardware::IBinder>& _hidl_impl);
     ~BpHwWifiDisplaySessionVideoTrackCb() override;
 
     bool isRemote() const override;
 
-    static Return<int32_t> _hidl_setFreeBuffer(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, int64_t bufferId);
-    static Return<int32_t> _hidl_trackInfoUpdated(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, const videoInfo& info);
-    static Return<int32_t> _hidl_trackPause(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_trackResume(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_trackStart(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_trackStop(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
-    static Return<int32_t> _hidl_resetFrameSkip(::android::hardware::IInterface* _hidl_this, ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+    static Return<int32_t> _hidl_setFreeBuffer(::android::hardware::IInterface* _hidl_this,
+                                               ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                               int64_t mediaTrackId, int64_t bufferId);
+    static Return<int32_t> _hidl_trackInfoUpdated(
+        ::android::hardware::IInterface* _hidl_this,
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
+        const videoInfo& info);
+    static Return<int32_t> _hidl_trackPause(::android::hardware::IInterface* _hidl_this,
+                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                            int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackResume(::android::hardware::IInterface* _hidl_this,
+                                             ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                             int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackStart(::android::hardware::IInterface* _hidl_this,
+                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                            int64_t mediaTrackId);
+    static Return<int32_t> _hidl_trackStop(::android::hardware::IInterface* _hidl_this,
+                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                           int64_t mediaTrackId);
+    static Return<int32_t> _hidl_resetFrameSkip(::android::hardware::IInterface* _hidl_this,
+                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
+                                                int64_t mediaTrackId);
     Return<int32_t> setFreeBuffer(int64_t mediaTrackId, int64_t bufferId) override;
     Return<int32_t> trackInfoUpdated(int64_t mediaTrackId, const videoInfo& info) override;
     Return<int32_t> trackPause(int64_t mediaTrackId) override;

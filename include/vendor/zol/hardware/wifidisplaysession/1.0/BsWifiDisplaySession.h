@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <hidl/HidlInternal.h>
 #include <hidl/TaskRunner.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySession.h>
+
+#include <functional>
 
 namespace vendor {
 namespace zol {
@@ -14,7 +14,8 @@ namespace V1_0 {
 
 // Passthrough wrapper of IWifiDisplaySession: hands every call to an implementation in the caller's own
 // process, on the caller's thread, traced and reported like a call across processes.
-class WFD_EXPORT BsWifiDisplaySession : public IWifiDisplaySession, public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BsWifiDisplaySession : public IWifiDisplaySession,
+                                        public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BsWifiDisplaySession(const sp<IWifiDisplaySession> impl);
     ~BsWifiDisplaySession() override;
@@ -22,7 +23,8 @@ class WFD_EXPORT BsWifiDisplaySession : public IWifiDisplaySession, public ::and
     // Queues a one-way call; fails when the queue is full.
     Return<void> addOnewayTask(std::function<void(void)> task);
 
-    Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice, const deviceInfo& peerDevice, createSession_cb _hidl_cb) override;
+    Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice,
+                               const deviceInfo& peerDevice, createSession_cb _hidl_cb) override;
     Return<int32_t> start(int64_t sessionId) override;
     Return<int32_t> stop(int64_t sessionId) override;
     Return<int32_t> play(int64_t sessionId) override;
@@ -33,7 +35,8 @@ class WFD_EXPORT BsWifiDisplaySession : public IWifiDisplaySession, public ::and
     Return<int32_t> queryTCPSupport(int64_t sessionId) override;
     Return<int32_t> setDecoderLatencyValue(int64_t sessionId, int32_t latency) override;
     Return<int32_t> tcpPlaybackControlCmd(int64_t sessionId, int32_t cmdType, int32_t cmdValue) override;
-    Return<int32_t> negotiateRtpTransportType(int64_t sessionId, int32_t transportType, int32_t bufferLenMs, int32_t portNum) override;
+    Return<int32_t> negotiateRtpTransportType(int64_t sessionId, int32_t transportType, int32_t bufferLenMs,
+                                              int32_t portNum) override;
     Return<int32_t> executeRuntimeCmd(int64_t sessionId, WFDRuntimeCommands cmd) override;
     Return<void> getConfigItems(int64_t sessionId, getConfigItems_cb _hidl_cb) override;
     Return<int32_t> enableUIBCSession(int64_t sessionId, int32_t param) override;
@@ -42,9 +45,11 @@ class WFD_EXPORT BsWifiDisplaySession : public IWifiDisplaySession, public ::and
     Return<int32_t> startUIBCDataPath(int64_t sessionId) override;
     Return<int32_t> stopUIBCDataPath(int64_t sessionId) override;
     Return<int32_t> setAVMode(int64_t sessionId, int32_t mode) override;
-    Return<int32_t> sendAvFormatChange(int64_t sessionId, int32_t codec, int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) override;
+    Return<int32_t> sendAvFormatChange(int64_t sessionId, int32_t codec, int32_t profile, int32_t level,
+                                       int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) override;
     Return<int32_t> setBitrateValue(int64_t sessionId, int32_t bitrate) override;
-    Return<int32_t> setSessionResolution(int64_t sessionId, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) override;
+    Return<int32_t> setSessionResolution(int64_t sessionId, int32_t formatType, uint64_t value,
+                                         const hidl_vec<int32_t>& resParams) override;
     Return<void> getSessionResolution(int64_t sessionId, getSessionResolution_cb _hidl_cb) override;
     Return<void> getCommonResolutionBitmap(int64_t sessionId, getCommonResolutionBitmap_cb _hidl_cb) override;
     Return<void> getNegotiatedResolutionBitmap(int64_t sessionId, getNegotiatedResolutionBitmap_cb _hidl_cb) override;

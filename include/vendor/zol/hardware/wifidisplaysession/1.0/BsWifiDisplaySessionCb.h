@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <hidl/HidlInternal.h>
 #include <hidl/TaskRunner.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionCb.h>
+
+#include <functional>
 
 namespace vendor {
 namespace zol {
@@ -14,7 +14,8 @@ namespace V1_0 {
 
 // Passthrough wrapper of IWifiDisplaySessionCb: hands every call to an implementation in the caller's own
 // process, on the caller's thread, traced and reported like a call across processes.
-class WFD_EXPORT BsWifiDisplaySessionCb : public IWifiDisplaySessionCb, public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BsWifiDisplaySessionCb : public IWifiDisplaySessionCb,
+                                          public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BsWifiDisplaySessionCb(const sp<IWifiDisplaySessionCb> impl);
     ~BsWifiDisplaySessionCb() override;
@@ -22,7 +23,8 @@ class WFD_EXPORT BsWifiDisplaySessionCb : public IWifiDisplaySessionCb, public :
     // Queues a one-way call; fails when the queue is full.
     Return<void> addOnewayTask(std::function<void(void)> task);
 
-    Return<int32_t> notify(int64_t sessionId, const hidl_string& eventName, const hidl_vec<hidl_string>& eventParams) override;
+    Return<int32_t> notify(int64_t sessionId, const hidl_string& eventName,
+                           const hidl_vec<hidl_string>& eventParams) override;
     Return<int32_t> notifyMediaTrackCreated(uint64_t sessionId, uint64_t trackId, WFDMediaTrackType trackType) override;
     Return<int32_t> notifyMediaTrackDeleted(uint64_t sessionId, uint64_t trackId) override;
     Return<int32_t> notifyUIBCGenericEvent(const uibc_event_t& event, int64_t sessionId) override;

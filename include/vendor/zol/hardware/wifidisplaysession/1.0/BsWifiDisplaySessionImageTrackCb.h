@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <hidl/HidlInternal.h>
 #include <hidl/TaskRunner.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionImageTrackCb.h>
+
+#include <functional>
 
 namespace vendor {
 namespace zol {
@@ -14,7 +14,8 @@ namespace V1_0 {
 
 // Passthrough wrapper of IWifiDisplaySessionImageTrackCb: hands every call to an implementation in the caller's own
 // process, on the caller's thread, traced and reported like a call across processes.
-class WFD_EXPORT BsWifiDisplaySessionImageTrackCb : public IWifiDisplaySessionImageTrackCb, public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BsWifiDisplaySessionImageTrackCb : public IWifiDisplaySessionImageTrackCb,
+                                                    public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BsWifiDisplaySessionImageTrackCb(const sp<IWifiDisplaySessionImageTrackCb> impl);
     ~BsWifiDisplaySessionImageTrackCb() override;

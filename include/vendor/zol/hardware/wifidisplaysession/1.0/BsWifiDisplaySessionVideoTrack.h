@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <hidl/HidlInternal.h>
 #include <hidl/TaskRunner.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionVideoTrack.h>
+
+#include <functional>
 
 namespace vendor {
 namespace zol {
@@ -14,7 +14,8 @@ namespace V1_0 {
 
 // Passthrough wrapper of IWifiDisplaySessionVideoTrack: hands every call to an implementation in the caller's own
 // process, on the caller's thread, traced and reported like a call across processes.
-class WFD_EXPORT BsWifiDisplaySessionVideoTrack : public IWifiDisplaySessionVideoTrack, public ::android::hardware::details::HidlInstrumentor {
+class WFD_EXPORT BsWifiDisplaySessionVideoTrack : public IWifiDisplaySessionVideoTrack,
+                                                  public ::android::hardware::details::HidlInstrumentor {
   public:
     explicit BsWifiDisplaySessionVideoTrack(const sp<IWifiDisplaySessionVideoTrack> impl);
     ~BsWifiDisplaySessionVideoTrack() override;
@@ -22,7 +23,8 @@ class WFD_EXPORT BsWifiDisplaySessionVideoTrack : public IWifiDisplaySessionVide
     // Queues a one-way call; fails when the queue is full.
     Return<void> addOnewayTask(std::function<void(void)> task);
 
-    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionVideoTrackCb>& cb, createMediaTrack_cb _hidl_cb) override;
+    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionVideoTrackCb>& cb,
+                                  createMediaTrack_cb _hidl_cb) override;
     Return<int32_t> encode(int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample) override;
     Return<void> getTrackInfo(int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) override;
     Return<void> destroyMediaTrack(int64_t mediaTrackId) override;

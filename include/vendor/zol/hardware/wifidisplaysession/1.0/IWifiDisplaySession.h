@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <android/hidl/manager/1.0/IServiceNotification.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/Status.h>
 #include <utils/RefBase.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionCb.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vendor {
 namespace zol {
@@ -32,7 +32,9 @@ struct WFD_EXPORT IWifiDisplaySession : public IBase {
     bool isRemote() const override { return false; }
 
     using createSession_cb = std::function<void(int32_t status, int64_t sessionId)>;
-    virtual Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice, const deviceInfo& peerDevice, createSession_cb _hidl_cb) = 0;
+    virtual Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId,
+                                       const deviceInfo& localDevice, const deviceInfo& peerDevice,
+                                       createSession_cb _hidl_cb) = 0;
     virtual Return<int32_t> start(int64_t sessionId) = 0;
     virtual Return<int32_t> stop(int64_t sessionId) = 0;
     virtual Return<int32_t> play(int64_t sessionId) = 0;
@@ -43,7 +45,8 @@ struct WFD_EXPORT IWifiDisplaySession : public IBase {
     virtual Return<int32_t> queryTCPSupport(int64_t sessionId) = 0;
     virtual Return<int32_t> setDecoderLatencyValue(int64_t sessionId, int32_t latency) = 0;
     virtual Return<int32_t> tcpPlaybackControlCmd(int64_t sessionId, int32_t cmdType, int32_t cmdValue) = 0;
-    virtual Return<int32_t> negotiateRtpTransportType(int64_t sessionId, int32_t transportType, int32_t bufferLenMs, int32_t portNum) = 0;
+    virtual Return<int32_t> negotiateRtpTransportType(int64_t sessionId, int32_t transportType, int32_t bufferLenMs,
+                                                      int32_t portNum) = 0;
     virtual Return<int32_t> executeRuntimeCmd(int64_t sessionId, WFDRuntimeCommands cmd) = 0;
     using getConfigItems_cb = std::function<void(int32_t status, const hidl_vec<hidl_string>& configItems)>;
     virtual Return<void> getConfigItems(int64_t sessionId, getConfigItems_cb _hidl_cb) = 0;
@@ -53,15 +56,19 @@ struct WFD_EXPORT IWifiDisplaySession : public IBase {
     virtual Return<int32_t> startUIBCDataPath(int64_t sessionId) = 0;
     virtual Return<int32_t> stopUIBCDataPath(int64_t sessionId) = 0;
     virtual Return<int32_t> setAVMode(int64_t sessionId, int32_t mode) = 0;
-    virtual Return<int32_t> sendAvFormatChange(int64_t sessionId, int32_t codec, int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) = 0;
+    virtual Return<int32_t> sendAvFormatChange(int64_t sessionId, int32_t codec, int32_t profile, int32_t level,
+                                               int32_t formatType, uint64_t value,
+                                               const hidl_vec<int32_t>& resParams) = 0;
     virtual Return<int32_t> setBitrateValue(int64_t sessionId, int32_t bitrate) = 0;
-    virtual Return<int32_t> setSessionResolution(int64_t sessionId, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) = 0;
+    virtual Return<int32_t> setSessionResolution(int64_t sessionId, int32_t formatType, uint64_t value,
+                                                 const hidl_vec<int32_t>& resParams) = 0;
     using getSessionResolution_cb = std::function<void(int32_t status, int32_t width, int32_t height)>;
     virtual Return<void> getSessionResolution(int64_t sessionId, getSessionResolution_cb _hidl_cb) = 0;
     using getCommonResolutionBitmap_cb = std::function<void(int32_t status, const hidl_vec<uint64_t>& bitmap)>;
     virtual Return<void> getCommonResolutionBitmap(int64_t sessionId, getCommonResolutionBitmap_cb _hidl_cb) = 0;
     using getNegotiatedResolutionBitmap_cb = std::function<void(int32_t status, const hidl_vec<uint64_t>& bitmap)>;
-    virtual Return<void> getNegotiatedResolutionBitmap(int64_t sessionId, getNegotiatedResolutionBitmap_cb _hidl_cb) = 0;
+    virtual Return<void> getNegotiatedResolutionBitmap(int64_t sessionId,
+                                                       getNegotiatedResolutionBitmap_cb _hidl_cb) = 0;
     virtual Return<int32_t> sendIDRRequest(int64_t sessionId) = 0;
     virtual Return<int32_t> destroysession(int64_t sessionId) = 0;
 

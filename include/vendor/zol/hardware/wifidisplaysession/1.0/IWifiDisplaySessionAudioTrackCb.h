@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <android/hidl/manager/1.0/IServiceNotification.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/Status.h>
 #include <utils/RefBase.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vendor {
 namespace zol {
@@ -50,19 +50,22 @@ struct WFD_EXPORT IWifiDisplaySessionAudioTrackCb : public IBase {
     Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
 
     // The object itself; no check is made.
-    static Return<sp<IWifiDisplaySessionAudioTrackCb>> castFrom(const sp<IWifiDisplaySessionAudioTrackCb>& parent, bool emitError = false);
-    // Null for null; otherwise the object if it implements IWifiDisplaySessionAudioTrackCb (a new proxy for a remote one),
-    // null if it does not. A failed check is a failed status only with emitError.
+    static Return<sp<IWifiDisplaySessionAudioTrackCb>> castFrom(const sp<IWifiDisplaySessionAudioTrackCb>& parent,
+                                                                bool emitError = false);
+    // Null for null; otherwise the object if it implements IWifiDisplaySessionAudioTrackCb (a new proxy for a remote
+    // one), null if it does not. A failed check is a failed status only with emitError.
     static Return<sp<IWifiDisplaySessionAudioTrackCb>> castFrom(const sp<IBase>& parent, bool emitError = false);
 
     // The service registered under serviceName: a proxy for a remote one, the object itself for
     // one in this process; null when there is none. getService waits for a registration,
     // tryGetService does not. getStub asks for a passthrough implementation unwrapped.
-    static sp<IWifiDisplaySessionAudioTrackCb> tryGetService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionAudioTrackCb> tryGetService(const std::string& serviceName = "default",
+                                                             bool getStub = false);
     static sp<IWifiDisplaySessionAudioTrackCb> tryGetService(const char serviceName[], bool getStub = false) {
         return tryGetService(std::string(serviceName), getStub);
     }
-    static sp<IWifiDisplaySessionAudioTrackCb> getService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionAudioTrackCb> getService(const std::string& serviceName = "default",
+                                                          bool getStub = false);
     static sp<IWifiDisplaySessionAudioTrackCb> getService(const char serviceName[], bool getStub = false) {
         return getService(std::string(serviceName), getStub);
     }

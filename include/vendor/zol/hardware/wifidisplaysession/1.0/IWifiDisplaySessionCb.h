@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <android/hidl/manager/1.0/IServiceNotification.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/Status.h>
 #include <utils/RefBase.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vendor {
 namespace zol {
@@ -30,11 +30,14 @@ struct WFD_EXPORT IWifiDisplaySessionCb : public IBase {
 
     bool isRemote() const override { return false; }
 
-    virtual Return<int32_t> notify(int64_t sessionId, const hidl_string& eventName, const hidl_vec<hidl_string>& eventParams) = 0;
-    virtual Return<int32_t> notifyMediaTrackCreated(uint64_t sessionId, uint64_t trackId, WFDMediaTrackType trackType) = 0;
+    virtual Return<int32_t> notify(int64_t sessionId, const hidl_string& eventName,
+                                   const hidl_vec<hidl_string>& eventParams) = 0;
+    virtual Return<int32_t> notifyMediaTrackCreated(uint64_t sessionId, uint64_t trackId,
+                                                    WFDMediaTrackType trackType) = 0;
     virtual Return<int32_t> notifyMediaTrackDeleted(uint64_t sessionId, uint64_t trackId) = 0;
     virtual Return<int32_t> notifyUIBCGenericEvent(const uibc_event_t& event, int64_t sessionId) = 0;
-    virtual Return<int32_t> notifyUIBCHIDEvent(const hidl_vec<uint8_t>& report, uint8_t reportType, uint8_t hidType) = 0;
+    virtual Return<int32_t> notifyUIBCHIDEvent(const hidl_vec<uint8_t>& report, uint8_t reportType,
+                                               uint8_t hidType) = 0;
 
     Return<void> interfaceChain(interfaceChain_cb _hidl_cb) override;
     Return<void> debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) override;

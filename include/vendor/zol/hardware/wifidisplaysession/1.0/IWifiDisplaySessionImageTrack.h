@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <android/hidl/manager/1.0/IServiceNotification.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/Status.h>
 #include <utils/RefBase.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionImageTrackCb.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vendor {
 namespace zol {
@@ -32,7 +32,9 @@ struct WFD_EXPORT IWifiDisplaySessionImageTrack : public IBase {
     bool isRemote() const override { return false; }
 
     using createMediaTrack_cb = std::function<void(int64_t result, int64_t mediaTrackId)>;
-    virtual Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionImageTrackCb>& cb, createMediaTrack_cb _hidl_cb) = 0;
+    virtual Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId,
+                                          const sp<IWifiDisplaySessionImageTrackCb>& cb,
+                                          createMediaTrack_cb _hidl_cb) = 0;
     virtual Return<int32_t> encode(int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample) = 0;
     using getTrackInfo_cb = std::function<void(int32_t status, const mediaInfo& info)>;
     virtual Return<void> getTrackInfo(int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) = 0;
@@ -51,19 +53,22 @@ struct WFD_EXPORT IWifiDisplaySessionImageTrack : public IBase {
     Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
 
     // The object itself; no check is made.
-    static Return<sp<IWifiDisplaySessionImageTrack>> castFrom(const sp<IWifiDisplaySessionImageTrack>& parent, bool emitError = false);
-    // Null for null; otherwise the object if it implements IWifiDisplaySessionImageTrack (a new proxy for a remote one),
-    // null if it does not. A failed check is a failed status only with emitError.
+    static Return<sp<IWifiDisplaySessionImageTrack>> castFrom(const sp<IWifiDisplaySessionImageTrack>& parent,
+                                                              bool emitError = false);
+    // Null for null; otherwise the object if it implements IWifiDisplaySessionImageTrack (a new proxy for a remote
+    // one), null if it does not. A failed check is a failed status only with emitError.
     static Return<sp<IWifiDisplaySessionImageTrack>> castFrom(const sp<IBase>& parent, bool emitError = false);
 
     // The service registered under serviceName: a proxy for a remote one, the object itself for
     // one in this process; null when there is none. getService waits for a registration,
     // tryGetService does not. getStub asks for a passthrough implementation unwrapped.
-    static sp<IWifiDisplaySessionImageTrack> tryGetService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionImageTrack> tryGetService(const std::string& serviceName = "default",
+                                                           bool getStub = false);
     static sp<IWifiDisplaySessionImageTrack> tryGetService(const char serviceName[], bool getStub = false) {
         return tryGetService(std::string(serviceName), getStub);
     }
-    static sp<IWifiDisplaySessionImageTrack> getService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionImageTrack> getService(const std::string& serviceName = "default",
+                                                        bool getStub = false);
     static sp<IWifiDisplaySessionImageTrack> getService(const char serviceName[], bool getStub = false) {
         return getService(std::string(serviceName), getStub);
     }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include <android/hidl/base/1.0/IBase.h>
 #include <android/hidl/manager/1.0/IServiceNotification.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/Status.h>
 #include <utils/RefBase.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vendor {
 namespace zol {
@@ -49,19 +49,22 @@ struct WFD_EXPORT IWifiDisplaySessionImageTrackCb : public IBase {
     Return<bool> unlinkToDeath(const sp<hidl_death_recipient>& recipient) override;
 
     // The object itself; no check is made.
-    static Return<sp<IWifiDisplaySessionImageTrackCb>> castFrom(const sp<IWifiDisplaySessionImageTrackCb>& parent, bool emitError = false);
-    // Null for null; otherwise the object if it implements IWifiDisplaySessionImageTrackCb (a new proxy for a remote one),
-    // null if it does not. A failed check is a failed status only with emitError.
+    static Return<sp<IWifiDisplaySessionImageTrackCb>> castFrom(const sp<IWifiDisplaySessionImageTrackCb>& parent,
+                                                                bool emitError = false);
+    // Null for null; otherwise the object if it implements IWifiDisplaySessionImageTrackCb (a new proxy for a remote
+    // one), null if it does not. A failed check is a failed status only with emitError.
     static Return<sp<IWifiDisplaySessionImageTrackCb>> castFrom(const sp<IBase>& parent, bool emitError = false);
 
     // The service registered under serviceName: a proxy for a remote one, the object itself for
     // one in this process; null when there is none. getService waits for a registration,
     // tryGetService does not. getStub asks for a passthrough implementation unwrapped.
-    static sp<IWifiDisplaySessionImageTrackCb> tryGetService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionImageTrackCb> tryGetService(const std::string& serviceName = "default",
+                                                             bool getStub = false);
     static sp<IWifiDisplaySessionImageTrackCb> tryGetService(const char serviceName[], bool getStub = false) {
         return tryGetService(std::string(serviceName), getStub);
     }
-    static sp<IWifiDisplaySessionImageTrackCb> getService(const std::string& serviceName = "default", bool getStub = false);
+    static sp<IWifiDisplaySessionImageTrackCb> getService(const std::string& serviceName = "default",
+                                                          bool getStub = false);
     static sp<IWifiDisplaySessionImageTrackCb> getService(const char serviceName[], bool getStub = false) {
         return getService(std::string(serviceName), getStub);
     }

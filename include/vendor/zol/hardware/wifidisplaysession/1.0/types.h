@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include <hidl/HidlSupport.h>
 #include <hwbinder/Parcel.h>
 #include <utils/Errors.h>
+
+#include <cstddef>
+#include <cstdint>
 
 #define WFD_EXPORT __attribute__((visibility("default")))
 
@@ -157,8 +157,8 @@ WFD_EXPORT status_t readEmbeddedFromParcel(const sampleInfo& obj, const Parcel& 
                                            size_t parentOffset);
 WFD_EXPORT status_t writeEmbeddedToParcel(const sampleInfo& obj, Parcel* parcel, size_t parentHandle,
                                           size_t parentOffset);
-WFD_EXPORT status_t readEmbeddedFromParcel(const uibc_touch_event_parms& obj, const Parcel& parcel,
-                                           size_t parentHandle, size_t parentOffset);
+WFD_EXPORT status_t readEmbeddedFromParcel(const uibc_touch_event_parms& obj, const Parcel& parcel, size_t parentHandle,
+                                           size_t parentOffset);
 WFD_EXPORT status_t writeEmbeddedToParcel(const uibc_touch_event_parms& obj, Parcel* parcel, size_t parentHandle,
                                           size_t parentOffset);
 WFD_EXPORT status_t readEmbeddedFromParcel(const uibc_event_parms& obj, const Parcel& parcel, size_t parentHandle,
