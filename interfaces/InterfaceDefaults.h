@@ -87,3 +87,40 @@ struct Defaults {
 }  // namespace hardware
 }  // namespace zol
 }  // namespace vendor
+
+// The members that every interface class I<N> defines alike: its descriptor, the base-interface
+// answers, the cast from its own type and its two service functions.
+#define WFD_INTERFACE(N)                                                                                               \
+    const char* I##N::descriptor("vendor.zol.hardware.wifidisplaysession@1.0::I" #N);                                  \
+    Return<void> I##N::interfaceChain(interfaceChain_cb _hidl_cb) {                                                    \
+        return details::Defaults<I##N>::interfaceChain(_hidl_cb);                                                      \
+    }                                                                                                                  \
+    Return<void> I##N::debug(const hidl_handle&, const hidl_vec<hidl_string>&) { return ::android::hardware::Void(); } \
+    Return<void> I##N::interfaceDescriptor(interfaceDescriptor_cb _hidl_cb) {                                          \
+        return details::Defaults<I##N>::interfaceDescriptor(_hidl_cb);                                                 \
+    }                                                                                                                  \
+    Return<void> I##N::getHashChain(getHashChain_cb _hidl_cb) {                                                        \
+        return details::Defaults<I##N>::getHashChain(_hidl_cb);                                                        \
+    }                                                                                                                  \
+    Return<void> I##N::setHALInstrumentation() { return ::android::hardware::Void(); }                                 \
+    Return<bool> I##N::linkToDeath(const sp<hidl_death_recipient>& recipient, uint64_t) {                              \
+        return details::Defaults<I##N>::linkToDeath(recipient);                                                        \
+    }                                                                                                                  \
+    Return<void> I##N::ping() { return ::android::hardware::Void(); }                                                  \
+    Return<void> I##N::getDebugInfo(getDebugInfo_cb _hidl_cb) {                                                        \
+        return details::Defaults<I##N>::getDebugInfo(_hidl_cb);                                                        \
+    }                                                                                                                  \
+    Return<void> I##N::notifySyspropsChanged() { return details::Defaults<I##N>::notifySyspropsChanged(); }            \
+    Return<bool> I##N::unlinkToDeath(const sp<hidl_death_recipient>& recipient) {                                      \
+        return details::Defaults<I##N>::linkToDeath(recipient);                                                        \
+    }                                                                                                                  \
+    Return<sp<I##N>> I##N::castFrom(const sp<I##N>& parent, bool) {                                                    \
+        return details::Defaults<I##N>::castFrom(parent);                                                              \
+    }                                                                                                                  \
+    status_t I##N::registerAsService(const std::string& serviceName) {                                                 \
+        return details::Defaults<I##N>::registerAsService(this, serviceName);                                          \
+    }                                                                                                                  \
+    bool I##N::registerForNotifications(const std::string& serviceName,                                                \
+                                        const sp<::android::hidl::manager::V1_0::IServiceNotification>& n) {           \
+        return details::Defaults<I##N>::registerForNotifications(serviceName, n);                                      \
+    }
