@@ -35,6 +35,12 @@
 #include <hwbinder/ProcessState.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySession.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionCb.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionAudioTrack.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionAudioTrackCb.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionImageTrack.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionImageTrackCb.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionVideoTrack.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionVideoTrackCb.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySession.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionCb.h>
 
@@ -50,6 +56,7 @@ using ::android::sp;
 using ::android::status_t;
 using ::android::wp;
 using ::android::hardware::BHwBinder;
+using ::android::hardware::hidl_handle;
 using ::android::hardware::hidl_string;
 using ::android::hardware::hidl_vec;
 using ::android::hardware::IBinder;
@@ -88,6 +95,11 @@ inline Op readNullableEmbedded(size_t size, int parent, size_t offset) {
     return {ParcelOp::ReadNullableEmbeddedBuffer, size, parent, offset};
 }
 inline Op readEmbedded(size_t size, int parent, size_t offset) { return {ParcelOp::ReadEmbeddedBuffer, size, parent, offset}; }
+// A native handle of `size` bytes (0 for a null one), by itself or tied to a parent buffer.
+inline Op nativeHandle(size_t size) { return {ParcelOp::WriteNativeHandle, size}; }
+inline Op embeddedHandle(size_t size, int parent, size_t offset) {
+    return {ParcelOp::WriteEmbeddedNativeHandle, size, parent, offset};
+}
 const Op kWriteI64{ParcelOp::WriteInt64, 8};
 const Op kWriteU64{ParcelOp::WriteUint64, 8};
 const Op kWriteI32{ParcelOp::WriteInt32, 4};
@@ -183,6 +195,10 @@ template <typename T>
 struct IsSp : std::false_type {};
 template <typename I>
 struct IsSp<sp<I>> : std::true_type {};
+// Package structures without embedded data: one buffer of their bytes.
+template <typename T>
+inline constexpr bool kIsFlatStruct =
+    std::is_same_v<T, mediaInfo> || std::is_same_v<T, videoInfo> || std::is_same_v<T, imageInfo>;
 
 inline status_t readScalar(const Parcel& p, int64_t* v) { return p.readInt64(v); }
 inline status_t readScalar(const Parcel& p, uint64_t* v) { return p.readUint64(v); }
@@ -242,6 +258,15 @@ status_t decodeOne(const Parcel& p, std::string* text) {
         const auto& s = *static_cast<const hidl_string*>(ptr);
         st = ::android::hardware::readEmbeddedFromParcel(s, p, handle, 0);
         if (st == OK) *text = wfdtest::describe(s);
+    } else if constexpr (std::is_same_v<T, hidl_handle>) {
+        const native_handle_t* handle = nullptr;
+        st = p.readNullableNativeHandleNoDup(&handle);
+        if (st == OK) *text = wfdtest::describe(hidl_handle(handle));
+    } else if constexpr (kIsFlatStruct<T>) {
+        size_t handle = 0;
+        const void* ptr = nullptr;
+        st = p.readBuffer(sizeof(T), &handle, &ptr);
+        if (st == OK) *text = wfdtest::describe(*static_cast<const T*>(ptr));
     } else {
         // A package structure with embedded data.
         size_t handle = 0;
@@ -285,8 +310,11 @@ status_t encodeOne(Parcel* p, const T& v) {
         size_t handle = 0;
         status_t st = p->writeBuffer(&v, sizeof(v), &handle);
         return st == OK ? ::android::hardware::writeEmbeddedToParcel(v, p, handle, 0) : st;
+    } else if constexpr (kIsFlatStruct<T>) {
+        size_t handle = 0;
+        return p->writeBuffer(&v, sizeof(v), &handle);
     } else {
-        static_assert(IsVec<T>::value, "replies hold 32- and 64-bit values, strings and vectors");
+        static_assert(IsVec<T>::value, "replies hold 32- and 64-bit values, strings, vectors and flat structures");
         using E = typename IsVec<T>::Elem;
         size_t handle = 0;
         status_t st = p->writeBuffer(&v, sizeof(v), &handle);
@@ -460,11 +488,49 @@ Row<typename MethodTraits<decltype(M)>::Class> callbackRow(std::string label, ui
     return row;
 }
 
+// A method without results: the reply holds only the status, and the exit list is empty.
+template <auto M, typename... A>
+Row<typename MethodTraits<decltype(M)>::Class> voidRow(std::string label, uint32_t code, std::vector<Op> request,
+                                                       A&&... given) {
+    using Traits = MethodTraits<decltype(M)>;
+    using I = typename Traits::Class;
+    using Args = typename Traits::Params;
+    auto args = std::make_shared<const Args>(std::forward<A>(given)...);
+    Row<I> row;
+    row.label = label;
+    row.method = label.substr(0, label.find('_'));
+    row.code = code;
+    row.callback = false;
+    row.startsPool = false;
+    row.argCount = std::tuple_size_v<Args>;
+    row.resultCount = 0;
+    row.request = std::move(request);
+    row.reply = {kReadStatus};
+    row.sent = sentOf(row.method, *args);
+    row.decode = decoderFor<Args>(row.method, std::make_index_sequence<std::tuple_size_v<Args>>{});
+    row.respond = okReply([](Parcel*) { return OK; });
+    row.invoke = [args](I& iface) {
+        Outcome o;
+        Return<void> r = std::apply([&](const auto&... a) { return (iface.*M)(a...); }, *args);
+        o.status = ::android::hardware::details::statusOf(r);
+        return o;
+    };
+    row.expected = "";
+    return row;
+}
+
 // Every case of the two tables; built once and kept for the whole run.
 const std::vector<Row<IWifiDisplaySession>>& sessionRows();
 const std::vector<Row<IWifiDisplaySessionCb>>& sessionCbRows();
 template <typename I>
 const Row<I>& rowNamed(const std::string& label);
+
+// The tables of the three track interfaces and their callback interfaces, one per interface
+// (instantiated for those six).
+template <typename I>
+const std::vector<Row<I>>& trackRows();
+template <typename I>
+const Row<I>& trackRowNamed(const std::string& label);
 
 // ---- The processes ------------------------------------------------------------------------------
 
