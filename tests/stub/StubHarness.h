@@ -170,6 +170,51 @@ struct TestWire<uibc_event_t> {
     }
 };
 
+// A native handle argument, written without duplicating its descriptors. A read reports the
+// bytes of the handle it found: its header and its descriptors and integers.
+inline size_t handleBytes(const native_handle_t* h) {
+    return h == nullptr ? 0 : sizeof(native_handle_t) + static_cast<size_t>(h->numFds + h->numInts) * sizeof(int);
+}
+template <>
+struct TestWire<hidl_handle> {
+    static status_t write(Parcel& p, const hidl_handle& h) { return p.writeNativeHandleNoDup(h.getNativeHandle()); }
+    static void reads(Wants& w, const hidl_handle& h) {
+        push(w, {ParcelOp::ReadNullableNativeHandle, handleBytes(h.getNativeHandle())});
+    }
+};
+
+// The sample's handle hangs at 16 of the 64-byte structure.
+template <>
+struct TestWire<sampleInfo> {
+    static status_t write(Parcel& p, const sampleInfo& s) {
+        size_t handle;
+        status_t err = p.writeBuffer(&s, sizeof(s), &handle);
+        return err != OK ? err : p.writeEmbeddedNativeHandle(s.buffer.getNativeHandle(), handle, 16);
+    }
+    static void reads(Wants& w, const sampleInfo& s) {
+        const int buffer = push(w, {ParcelOp::ReadBuffer, 64});
+        push(w, {ParcelOp::ReadNullableEmbeddedNativeHandle, handleBytes(s.buffer.getNativeHandle()), buffer, 16});
+    }
+};
+
+// Structures without embedded data: one buffer of their size, read and written.
+template <typename T, size_t Size>
+struct FlatWire {
+    static_assert(sizeof(T) == Size, "wire size of the structure");
+    static status_t write(Parcel& p, const T& v) {
+        size_t handle;
+        return p.writeBuffer(&v, Size, &handle);
+    }
+    static void reads(Wants& w, const T&) { push(w, {ParcelOp::ReadBuffer, Size}); }
+    static void writes(Wants& w, const T&) { push(w, {ParcelOp::WriteBuffer, Size}); }
+};
+template <>
+struct TestWire<mediaInfo> : FlatWire<mediaInfo, 52> {};
+template <>
+struct TestWire<videoInfo> : FlatWire<videoInfo, 36> {};
+template <>
+struct TestWire<imageInfo> : FlatWire<imageInfo, 16> {};
+
 // A callback object: null, or the binder that the binder cache gives in the calling process.
 template <typename I>
 struct TestWire<sp<I>> {
@@ -214,7 +259,8 @@ struct Case {
     std::string name;
     uint32_t code = 0;
     Handler handler = nullptr;
-    bool valueMethod = false;  // else a callback method: the session and its callback have no void ones
+    bool valueMethod = false;  // else a callback method, or a void one
+    bool voidMethod = false;   // the reply holds only the OK status and is not handed over
     // Writes the arguments after the token; cut short when a recorder makes a write fail.
     std::function<status_t(Parcel&)> writeArgs;
     Wants reads;         // after the token check
@@ -299,6 +345,15 @@ Case callbackCase(const char* name, uint32_t code, Handler handler, Return<void>
                   "results as the method's _hidl_cb takes them");
     return callbackCaseOf(Leading{}, name, code, handler, std::move(results), std::forward<Args>(args)...);
 }
+// A void method: the sample arguments; nothing comes back but the OK status.
+template <typename I, typename... P, typename... Args>
+Case voidCase(const char* name, uint32_t code, Handler handler, Return<void> (I::*)(P...), Args&&... args) {
+    Case c = makeCase(Types<std::decay_t<P>...>{}, Types<>{}, name, code, handler,
+                      std::tuple<std::decay_t<P>...>(std::forward<Args>(args)...), std::tuple<>());
+    c.voidMethod = true;
+    return c;
+}
+
 // What one handler call did.
 struct Report {
     int event;
