@@ -7,67 +7,13 @@
 
 #include <thread>
 
-#include "ProxyTestSupport.h"
+#include "FailingCall.h"
 
 namespace proxytest {
 namespace {
 
 using ::android::hardware::toString;
 
-// A call made on a fresh client process, with one instrumentation callback and the HAL trace
-// tag set, so that a test sees what the call alone did.
-template <typename Proxy, typename I>
-struct TrackCall {
-    explicit TrackCall(const Row<I>& row) : row(row) {
-        remote.binder->script(I::descriptor, row.decode, row.respond);
-        proxy = remote.proxy<Proxy>();
-        host::InstrumentorAccess::set(*proxy, true, {log.callback(1)});
-        host::setTraceTags(ATRACE_TAG_HAL);
-    }
-
-    // Runs the call with a recorder that fails operation failAt (none if SIZE_MAX).
-    void run(size_t failAt = SIZE_MAX, status_t failWith = OK) {
-        host::TraceCapture trace;
-        remote.asClient([&] {
-            host::ParcelRecorder recorder;
-            if (failAt != SIZE_MAX) recorder.failAt(failAt, failWith);
-            outcome = row.invoke(*proxy);
-            records = recorder.ops();
-            ops = opsByParcel(recorder);
-        });
-        traceSummary = trace.summaryOn(std::this_thread::get_id());
-    }
-
-    void expectFailedCall() {
-        EXPECT_FALSE(outcome.status.isOk());
-        EXPECT_EQ(0, outcome.cbCalls) << "_hidl_cb is not called";
-        EXPECT_EQ("", outcome.results);
-        EXPECT_EQ((std::vector<std::string>{"1:2:" + row.method}), log.summary()) << "entry report only";
-        EXPECT_EQ(2u, traceSummary.size()) << "the section is begun and ended";
-    }
-    void expectTransactionError(status_t code) {
-        expectFailedCall();
-        EXPECT_EQ(Status::EX_TRANSACTION_FAILED, outcome.status.exceptionCode()) << toString(outcome.status);
-        EXPECT_EQ(code, outcome.status.transactionError()) << toString(outcome.status);
-    }
-    // The reads of the reply, by kind.
-    std::vector<ParcelOp> replyReads() const {
-        std::vector<ParcelOp> reads;
-        if (ops.size() == 2) {
-            for (const Op& op : ops[1]) reads.push_back(op.op);
-        }
-        return reads;
-    }
-
-    const Row<I>& row;
-    Remote remote;
-    sp<Proxy> proxy;
-    ReportLog log;
-    Outcome outcome;
-    std::vector<host::ParcelOpRecord> records;
-    std::vector<std::vector<Op>> ops;
-    std::vector<std::string> traceSummary;
-};
 
 class TrackFailure : public ProxyTest {};
 
@@ -94,7 +40,7 @@ void failEachOperation(const Row<I>& row) {
     const size_t total = writes + row.reply.size();
     for (size_t i = 0; i < total; ++i) {
         SCOPED_TRACE(std::string(I::descriptor) + " " + row.label + ", operation #" + std::to_string(i));
-        TrackCall<Proxy, I> call(row);
+        FailingCall<Proxy, I> call(row);
         const status_t code = -2000 - static_cast<status_t>(i);
         call.run(i, code);
         call.expectTransactionError(code);
@@ -138,7 +84,7 @@ TEST_F(TrackFailure, EachOperationOfOtherMethodsFailingInTurn) {
 template <typename Proxy, typename I>
 void binderCacheWithoutBinder(const Row<I>& row) {
     SCOPED_TRACE(I::descriptor);
-    TrackCall<Proxy, I> call(row);
+    FailingCall<Proxy, I> call(row);
     host::seams().binderCacheCalls = 0;
     host::seams().binderCacheAnswersNull = true;
     call.run();
@@ -159,7 +105,7 @@ TEST_F(TrackFailure, BinderCacheWithoutBinderForTheCallbackObject) {
 template <typename Proxy, typename I>
 void nullCallbackNeedsNoCache(const Row<I>& row) {
     SCOPED_TRACE(I::descriptor);
-    TrackCall<Proxy, I> call(row);
+    FailingCall<Proxy, I> call(row);
     host::seams().binderCacheCalls = 0;
     host::seams().binderCacheAnswersNull = true;
     call.run();
@@ -180,7 +126,7 @@ template <typename Proxy, typename I>
 void failTransaction(const Row<I>& row) {
     {
         SCOPED_TRACE(std::string(I::descriptor) + " " + row.label + ", refused by the remote object");
-        TrackCall<Proxy, I> call(row);
+        FailingCall<Proxy, I> call(row);
         call.remote.binder->respondWith([](const Parcel&, Parcel*) { return static_cast<status_t>(-77); });
         call.run();
         call.expectTransactionError(-77);
@@ -190,7 +136,7 @@ void failTransaction(const Row<I>& row) {
     }
     {
         SCOPED_TRACE(std::string(I::descriptor) + " " + row.label + ", service process ended");
-        TrackCall<Proxy, I> call(row);
+        FailingCall<Proxy, I> call(row);
         call.remote.server->kill();
         call.run();
         call.expectTransactionError(::android::DEAD_OBJECT);
@@ -214,7 +160,7 @@ void failedStatusInReply(const Row<I>& row) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(I::descriptor) + " " + row.label + ", " + c.name);
-        TrackCall<Proxy, I> call(row);
+        FailingCall<Proxy, I> call(row);
         const Status sent = c.sent;
         call.remote.binder->respondWith([sent](const Parcel&, Parcel* reply) {
             status_t st = ::android::hardware::writeToParcel(sent, reply);
@@ -255,7 +201,7 @@ TEST_F(TrackFailure, FailedStatusInTheReplyIsReturnedAsSent) {
 TEST_F(TrackFailure, VoidMethodReadsOnlyTheStatus) {
     for (const char* label : {"setProxyInvalid", "setProxyAvailability", "destroyMediaTrack"}) {
         SCOPED_TRACE(label);
-        TrackCall<BpAudio, Audio> call(trackRowNamed<Audio>(label));
+        FailingCall<BpAudio, Audio> call(trackRowNamed<Audio>(label));
         call.remote.binder->respondWith(okReply([](Parcel* reply) {
             status_t st = reply->writeInt32(-1);
             return st == OK ? reply->writeInt64(-2) : st;
@@ -315,7 +261,7 @@ void malformedReplies(const Row<I>& trackInfo, const Row<I>& create) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(I::descriptor) + ", " + c.name);
-        TrackCall<Proxy, I> call(*c.row);
+        FailingCall<Proxy, I> call(*c.row);
         call.remote.binder->respondWith(okReply(c.results));
         call.run();
         const std::vector<ParcelOp> reads = call.replyReads();
@@ -335,7 +281,7 @@ TEST_F(TrackFailure, RepliesCutShortOrWithAStructureOfTheWrongSize) {
 
 // A value method's reply cut after the status.
 TEST_F(TrackFailure, ValueMethodReplyThatEndsAfterTheStatus) {
-    TrackCall<BpImage, Image> call(trackRowNamed<Image>("clearOverlays"));
+    FailingCall<BpImage, Image> call(trackRowNamed<Image>("clearOverlays"));
     call.remote.binder->respondWith(okReply([](Parcel*) { return OK; }));
     call.run();
     EXPECT_EQ((std::vector<ParcelOp>{ParcelOp::ReadInt32, ParcelOp::ReadInt32}), call.replyReads());
@@ -346,7 +292,7 @@ TEST_F(TrackFailure, ValueMethodReplyThatEndsAfterTheStatus) {
 // After a failure the proxy is as before: the same call succeeds.
 TEST_F(TrackFailure, ProxyServesAgainAfterAFailure) {
     const Row<Image>& row = trackRowNamed<Image>("encode");
-    TrackCall<BpImage, Image> call(row);
+    FailingCall<BpImage, Image> call(row);
     call.run(4, -5);
     EXPECT_FALSE(call.outcome.status.isOk());
     call.run();
