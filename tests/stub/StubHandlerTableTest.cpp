@@ -234,49 +234,9 @@ TEST_F(StubHandlers, OnTransactSendsEveryCodeToItsHandlerWhateverTheFlags) {
     }
 }
 
-// Codes outside the table go to the base stub: an unknown code is refused there without a read,
-// a base code is served there for the implementation.
+// Codes outside the table go to the base stub.
 TEST_F(StubHandlers, OtherCodesGoToTheBaseStub) {
-    for (const Subject& s : subjects()) {
-        const uint32_t past = static_cast<uint32_t>(s.cases.size()) + 1;
-        for (uint32_t code : {0u, past, 0x0effffffu}) {
-            SCOPED_TRACE(std::string(s.interface) + " code " + std::to_string(code));
-            Parcel data;
-            writeRequest(s.cases[0], s.descriptor).receive(&data);
-            Parcel reply;
-            int handed = 0;
-            const size_t before = s.state->callCount();
-            EXPECT_EQ(UNKNOWN_TRANSACTION, s.stub->onTransact(code, data, &reply, 0, [&](Parcel&) { ++handed; }));
-            EXPECT_EQ(0, handed);
-            EXPECT_EQ(0u, reply.dataSize());
-            EXPECT_EQ(before, s.state->callCount());
-        }
-
-        SCOPED_TRACE(std::string(s.interface) + " interfaceDescriptor");
-        Parcel written;
-        ASSERT_EQ(OK, written.writeInterfaceToken(IBase::descriptor));
-        Parcel data;
-        flattened(written).receive(&data);
-        Parcel reply;
-        Parcel received;
-        int handed = 0;
-        // The reply refers to the implementation's results only while the callback runs.
-        ASSERT_EQ(OK, s.stub->onTransact(::android::hidl::base::V1_0::HIDL_INTERFACE_DESCRIPTOR_TRANSACTION, data,
-                                         &reply, 0, [&](Parcel& handedReply) {
-                                             ++handed;
-                                             transfer(handedReply, &received);
-                                         }));
-        EXPECT_EQ(1, handed);
-        Status status;
-        ASSERT_EQ(OK, ::android::hardware::readFromParcel(&status, received));
-        EXPECT_TRUE(status.isOk());
-        size_t handle = 0;
-        const void* text = nullptr;
-        ASSERT_EQ(OK, received.readBuffer(16, &handle, &text));
-        const auto& descriptor = *static_cast<const hidl_string*>(text);
-        ASSERT_EQ(OK, ::android::hardware::readEmbeddedFromParcel(descriptor, received, handle, 0));
-        EXPECT_EQ(std::string(s.descriptor), std::string(descriptor.c_str()));
-    }
+    for (const Subject& s : subjects()) expectOtherCodesGoToTheBaseStub(s);
 }
 
 TEST_F(StubHandlers, WrongTokenIsRefusedBeforeAnythingElse) {

@@ -27,6 +27,7 @@
 
 #include "support/Describe.h"
 #include "support/Fakes.h"
+#include "support/ParcelUtil.h"
 
 namespace stubtest {
 
@@ -454,6 +455,53 @@ inline Wants after(Want first, const Wants& rest) {
         out.push_back(w);
     }
     return out;
+}
+
+// Codes outside a stub's table go to the base stub: an unknown code is refused there without a
+// read, a base code is served there for the implementation.
+template <typename S>
+void expectOtherCodesGoToTheBaseStub(const S& s) {
+    using ::android::UNKNOWN_TRANSACTION;
+    using ::android::hardware::Status;
+    using ::android::hidl::base::V1_0::IBase;
+    using ::wfdtest::transfer;
+    const uint32_t past = static_cast<uint32_t>(s.cases.size()) + 1;
+    for (uint32_t code : {0u, past, 0x0effffffu}) {
+        SCOPED_TRACE(std::string(s.interface) + " code " + std::to_string(code));
+        Parcel data;
+        writeRequest(s.cases[0], s.descriptor).receive(&data);
+        Parcel reply;
+        int handed = 0;
+        const size_t before = s.state->callCount();
+        EXPECT_EQ(UNKNOWN_TRANSACTION, s.stub->onTransact(code, data, &reply, 0, [&](Parcel&) { ++handed; }));
+        EXPECT_EQ(0, handed);
+        EXPECT_EQ(0u, reply.dataSize());
+        EXPECT_EQ(before, s.state->callCount());
+    }
+
+    SCOPED_TRACE(std::string(s.interface) + " interfaceDescriptor");
+    Parcel written;
+    ASSERT_EQ(OK, written.writeInterfaceToken(IBase::descriptor));
+    Parcel data;
+    flattened(written).receive(&data);
+    Parcel reply;
+    Parcel received;
+    int handed = 0;
+    ASSERT_EQ(OK, s.stub->onTransact(::android::hidl::base::V1_0::HIDL_INTERFACE_DESCRIPTOR_TRANSACTION, data,
+                                     &reply, 0, [&](Parcel& handedReply) {
+                                         ++handed;
+                                         transfer(handedReply, &received);
+                                     }));
+    EXPECT_EQ(1, handed);
+    Status status;
+    ASSERT_EQ(OK, ::android::hardware::readFromParcel(&status, received));
+    EXPECT_TRUE(status.isOk());
+    size_t handle = 0;
+    const void* text = nullptr;
+    ASSERT_EQ(OK, received.readBuffer(16, &handle, &text));
+    const auto& descriptor = *static_cast<const hidl_string*>(text);
+    ASSERT_EQ(OK, ::android::hardware::readEmbeddedFromParcel(descriptor, received, handle, 0));
+    EXPECT_EQ(std::string(s.descriptor), std::string(descriptor.c_str()));
 }
 
 }  // namespace stubtest
