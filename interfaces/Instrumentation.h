@@ -4,8 +4,12 @@
 
 #include <cutils/trace.h>
 #include <hidl/HidlInternal.h>
+#include <log/log.h>
 
+#include <utility>
 #include <vector>
+
+#include "interfaces/Fatal.h"
 
 namespace vendor {
 namespace zol {
@@ -32,12 +36,25 @@ inline void traceEnd() {
 
 inline void* addressOf(const void* p) { return const_cast<void*>(p); }
 
-// Calls every registered callback, in list order, with one list for all of them.
-inline void report(const HidlInstrumentor& instrumentor, InstrumentationEvent event, const char* interface,
-                   const char* method, std::vector<void*> addresses, const char* package = kPackage) {
-    for (const auto& callback : instrumentor.getInstrumentationCallbacks()) {
+using InstrumentationCallbacks = std::vector<::android::hardware::details::InstrumentationCallback>;
+
+// Calls every callback, in list order, with one list for all of them. An empty entry ends the
+// process under the interface's log tag.
+inline void reportTo(const InstrumentationCallbacks& callbacks, const char* tag, InstrumentationEvent event,
+                     const char* package, const char* interface, const char* method,
+                     std::vector<void*> addresses) noexcept {
+    for (const auto& callback : callbacks) {
+        if (!callback) {
+            __android_log_assert(nullptr, tag, "%s::%s: an instrumentation callback is empty.", interface, method);
+        }
         callback(event, package, kVersion, interface, method, &addresses);
     }
+}
+
+inline void report(const HidlInstrumentor& instrumentor, const char* tag, InstrumentationEvent event,
+                   const char* interface, const char* method, std::vector<void*> addresses,
+                   const char* package = kPackage) noexcept {
+    reportTo(instrumentor.getInstrumentationCallbacks(), tag, event, package, interface, method, std::move(addresses));
 }
 
 }  // namespace details

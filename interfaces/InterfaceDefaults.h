@@ -8,9 +8,9 @@
 #include <hidl/HidlSupport.h>
 #include <hidl/ServiceManagement.h>
 #include <hidl/Status.h>
+#include <log/log.h>
 #include <utils/misc.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -31,31 +31,23 @@ using ::android::hardware::Return;
 using ::android::hidl::base::V1_0::DebugInfo;
 using ::android::hidl::base::V1_0::IBase;
 
-// Calls a query's callback once; an empty one ends the process.
-template <typename Cb, typename... V>
-Return<void> answer(const Cb& cb, V&&... values) {
-    if (!cb) abort();
-    cb(std::forward<V>(values)...);
-    return ::android::hardware::Void();
-}
-
 template <typename I>
 struct Defaults {
     static Return<void> interfaceChain(const IBase::interfaceChain_cb& cb) {
-        return answer(cb, hidl_vec<hidl_string>{I::descriptor, IBase::descriptor});
+        return answer(cb, "interfaceChain", hidl_vec<hidl_string>{I::descriptor, IBase::descriptor});
     }
     static Return<void> interfaceDescriptor(const IBase::interfaceDescriptor_cb& cb) {
-        return answer(cb, hidl_string(I::descriptor));
+        return answer(cb, "interfaceDescriptor", hidl_string(I::descriptor));
     }
     static Return<void> getHashChain(const IBase::getHashChain_cb& cb) {
-        return answer(cb, hidl_vec<hidl_array<uint8_t, 32>>{InterfaceInfo<I>::hash(), IBase::hash()});
+        return answer(cb, "getHashChain", hidl_vec<hidl_array<uint8_t, 32>>{InterfaceInfo<I>::hash(), IBase::hash()});
     }
     static Return<void> getDebugInfo(const IBase::getDebugInfo_cb& cb) {
         DebugInfo info;
         info.pid = -1;
         info.ptr = 0;
         info.arch = DebugInfo::Architecture::IS_64BIT;
-        return answer(cb, info);
+        return answer(cb, "getDebugInfo", info);
     }
     static Return<bool> linkToDeath(const sp<::android::hardware::hidl_death_recipient>& recipient) {
         return recipient != nullptr;
@@ -70,6 +62,17 @@ struct Defaults {
     static ::android::status_t registerAsService(I* self, const std::string& name) {
         sp<IBase> object(self);
         return ::android::hardware::details::registerAsServiceInternal(object, name);
+    }
+
+    // Calls a query's callback once; an empty one ends the process.
+    template <typename Cb, typename V>
+    static Return<void> answer(const Cb& cb, const char* method, const V& value) noexcept {
+        if (!cb) {
+            __android_log_assert(nullptr, InterfaceInfo<I>::logTag, "%s::%s: _hidl_cb is empty, but must be callable.",
+                                 InterfaceInfo<I>::name, method);
+        }
+        cb(value);
+        return ::android::hardware::Void();
     }
 
     static bool registerForNotifications(const std::string& name,

@@ -109,6 +109,7 @@ struct InterfaceInfo;
         static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough";                 \
         static constexpr const char* calledTwice = #Name ": _hidl_cb called a second time, but must be called once."; \
         static constexpr const char* notCalled = #Name ": _hidl_cb not called, but must be called once.";             \
+        static constexpr const char* emptyCallback = #Iface "::" #Name ": _hidl_cb is empty, but must be callable.";  \
         static constexpr const char* reportPackage = "vendor.zol.hardware.wifidisplaysession";                        \
         static constexpr const char* reportInterface = #Iface;                                                        \
         static constexpr auto fn = &Iface::Name;                                                                      \
@@ -116,12 +117,15 @@ struct InterfaceInfo;
 
 // A base-interface method as a passthrough wrapper of Iface serves it: traced under the wrapper's
 // interface, reported as the base interface's.
-#define WFD_BASE_METHOD(Iface, Name)                                                                  \
-    struct Name {                                                                                     \
-        using Interface = Iface;                                                                      \
-        static constexpr const char* name = #Name;                                                    \
-        static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough"; \
-        static constexpr const char* reportPackage = "android.hidl.base";                             \
-        static constexpr const char* reportInterface = "IBase";                                       \
-        static constexpr auto fn = &::android::hidl::base::V1_0::IBase::Name;                         \
+#define WFD_BASE_METHOD(Iface, Name)                                                                                  \
+    struct Name {                                                                                                     \
+        using Interface = Iface;                                                                                      \
+        static constexpr const char* name = #Name;                                                                    \
+        static constexpr const char* passthroughSection = "HIDL::" #Iface "::" #Name "::passthrough";                 \
+        static constexpr const char* calledTwice = #Name ": _hidl_cb called a second time, but must be called once."; \
+        static constexpr const char* notCalled = #Name ": _hidl_cb not called, but must be called once.";             \
+        static constexpr const char* emptyCallback = #Iface "::" #Name ": _hidl_cb is empty, but must be callable.";  \
+        static constexpr const char* reportPackage = "android.hidl.base";                                             \
+        static constexpr const char* reportInterface = "IBase";                                                       \
+        static constexpr auto fn = &::android::hidl::base::V1_0::IBase::Name;                                         \
     }

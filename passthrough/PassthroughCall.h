@@ -6,7 +6,9 @@
 #include <hidl/HidlPassthroughSupport.h>
 #include <hidl/HidlSupport.h>
 #include <hidl/Status.h>
+#include <log/log.h>
 
+#include <atomic>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -56,16 +58,18 @@ struct PassthroughCall;
 template <typename M, typename... A, MethodKind Kind>
 struct PassthroughCall<M, TypeList<A...>, Kind> {
     using Interface = typename M::Interface;
+    using Info = InterfaceInfo<Interface>;
     using Signature = SignatureOf<M>;
     using ReturnType = ::android::hardware::Return<typename Signature::ReturnType>;
 
+    // No exception leaves a call: whatever would throw ends the process instead.
     template <typename... Cb>
-    static ReturnType call(const HidlInstrumentor& wrapper, Interface* impl, A... args, Cb... cb) {
+    static ReturnType call(const HidlInstrumentor& wrapper, Interface* impl, A... args, Cb... cb) noexcept {
         static_assert(sizeof...(Cb) == (Kind == MethodKind::Callback ? 1 : 0), "a callback method takes _hidl_cb last");
         traceBegin(M::passthroughSection);
         if (wrapper.isInstrumentationEnabled()) {
-            report(wrapper, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name, {addressOf(&args)...},
-                   M::reportPackage);
+            report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name,
+                   {addressOf(&args)...}, M::reportPackage);
         }
         // Prepared after the entry report, which lists the caller's own objects.
         const std::tuple<PassedOn<A>...> passed(PassedOn<A>(std::forward<A>(args))...);
@@ -76,22 +80,21 @@ struct PassthroughCall<M, TypeList<A...>, Kind> {
                                                                   "Cannot wrap passthrough interface.");
         }
         if constexpr (Kind == MethodKind::Callback) {
-            return std::apply([&](const auto&... p) { return (impl->*M::fn)(p.get()..., forwarding(wrapper, cb...)); },
-                              passed);
+            return callBack(wrapper, impl, passed, cb...);
         } else {
             ReturnType ret = std::apply([&](const auto&... p) { return (impl->*M::fn)(p.get()...); }, passed);
             if constexpr (Kind == MethodKind::Value) {
                 const typename Signature::ReturnType value = ret;
                 traceEnd();
                 if (wrapper.isInstrumentationEnabled()) {
-                    report(wrapper, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
+                    report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
                            {addressOf(&value)}, M::reportPackage);
                 }
             } else {
                 traceEnd();
                 if (wrapper.isInstrumentationEnabled()) {
-                    report(wrapper, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name, {},
-                           M::reportPackage);
+                    report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
+                           {}, M::reportPackage);
                 }
             }
             return ret;
@@ -99,21 +102,47 @@ struct PassthroughCall<M, TypeList<A...>, Kind> {
     }
 
   private:
-    // Ends the section and reports the exit each time the implementation delivers its results,
-    // then hands them on to the caller's _hidl_cb.
+    // What the forwarding callback refers to: one reference, so that it needs no heap memory.
     template <typename Cb>
-    static auto forwarding(const HidlInstrumentor& wrapper, Cb& cb) {
-        return forwardingOf(wrapper, cb, typename ResultsOf<M>::type{});
+    struct Forwarding {
+        const HidlInstrumentor& wrapper;
+        Cb& cb;
+        std::atomic<bool> called{false};
+    };
+
+    // The implementation must deliver its results exactly once before it returns. One that never
+    // does has broken the call, as a service that dies does across processes: the call fails and
+    // its section ends. A second delivery is not passed on.
+    template <typename Passed, typename Cb>
+    static ReturnType callBack(const HidlInstrumentor& wrapper, Interface* impl, const Passed& passed, Cb& cb) {
+        Forwarding<Cb> state{wrapper, cb};
+        ReturnType ret = std::apply(
+            [&](const auto&... p) {
+                return (impl->*M::fn)(p.get()..., forwarding(state, typename ResultsOf<M>::type{}));
+            },
+            passed);
+        if (state.called.load(std::memory_order_acquire)) return ret;
+        (void)ret.isOk();  // superseded by the failure below
+        traceEnd();
+        return ::android::hardware::Status::fromExceptionCode(::android::hardware::Status::EX_TRANSACTION_FAILED,
+                                                              M::notCalled);
     }
+
+    // Ends the section and reports the exit when the implementation delivers its results, then
+    // hands them on to the caller's _hidl_cb.
     template <typename Cb, typename... R>
-    static std::function<void(R...)> forwardingOf(const HidlInstrumentor& wrapper, Cb& cb, TypeList<R...>) {
-        return [&wrapper, &cb](R... results) {
+    static std::function<void(R...)> forwarding(Forwarding<Cb>& state, TypeList<R...>) {
+        return [&state](R... results) {
+            if (state.called.exchange(true, std::memory_order_acq_rel)) {
+                __android_log_print(ANDROID_LOG_ERROR, Info::logTag, "%s", M::calledTwice);
+                return;
+            }
             traceEnd();
-            if (wrapper.isInstrumentationEnabled()) {
-                report(wrapper, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
+            if (state.wrapper.isInstrumentationEnabled()) {
+                report(state.wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
                        {addressOf(&results)...}, M::reportPackage);
             }
-            cb(results...);
+            callChecked(state.cb, Info::logTag, M::emptyCallback, results...);
         };
     }
 };

@@ -1,5 +1,7 @@
 #include "passthrough/PassthroughFrame.h"
 
+#include <log/log.h>
+
 namespace vendor {
 namespace zol {
 namespace hardware {
@@ -7,9 +9,14 @@ namespace wifidisplaysession {
 namespace V1_0 {
 namespace details {
 
-::android::hardware::Return<void> pushOnewayTask(::android::hardware::details::TaskRunner& queue,
-                                                 std::function<void(void)> task) {
-    if (queue.push(task)) return ::android::hardware::Void();
+bool pushOnewayTask(::android::hardware::details::TaskRunner& queue, const std::function<void(void)>& task,
+                    const char* tag) {
+    if (!task) __android_log_assert(nullptr, tag, "addOnewayTask: the task is empty, but must be callable.");
+    return queue.push(task);
+}
+
+::android::hardware::Return<void> onewayOutcome(bool pushed) {
+    if (pushed) return ::android::hardware::Void();
     return ::android::hardware::Status::fromExceptionCode(::android::hardware::Status::EX_TRANSACTION_FAILED,
                                                           "Passthrough oneway function queue exceeds maximum size.");
 }

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "interfaces/Fatal.h"
 #include "interfaces/Instrumentation.h"
+#include "interfaces/MethodTable.h"
 
 namespace vendor {
 namespace zol {
@@ -24,31 +26,41 @@ namespace details {
 // The most calls that may wait in a wrapper's one-way queue.
 inline constexpr size_t kOnewayQueueLimit = 3000;
 
-::android::hardware::Return<void> pushOnewayTask(::android::hardware::details::TaskRunner& queue,
-                                                 std::function<void(void)> task);
+// Hands a task to the queue: false when the queue is full. An empty task ends the process (the
+// runner would call it) under the wrapper's log tag.
+bool pushOnewayTask(::android::hardware::details::TaskRunner& queue, const std::function<void(void)>& task,
+                    const char* tag);
+// What addOnewayTask answers: OK, or EX_TRANSACTION_FAILED for a refused task.
+::android::hardware::Return<void> onewayOutcome(bool pushed);
 
 // Begins the section and reports the entry on the caller's thread; the queued task calls the
 // implementation, ends the section and reports the exit with the instrumentation of the moment
-// it was queued.
+// it was queued. A refused call ends its section at once.
 template <typename M, typename Wrapper>
 ::android::hardware::Return<void> queueSyspropsChanged(Wrapper& wrapper,
-                                                       const ::android::sp<typename M::Interface>& impl) {
+                                                       const ::android::sp<typename M::Interface>& impl,
+                                                       ::android::hardware::details::TaskRunner& queue) noexcept {
+    using Info = InterfaceInfo<typename M::Interface>;
     traceBegin(M::passthroughSection);
     const bool instrument = wrapper.isInstrumentationEnabled();
     if (instrument) {
-        report(wrapper, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name, {}, M::reportPackage);
+        report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name, {},
+               M::reportPackage);
     }
-    return wrapper.addOnewayTask([impl, instrument, callbacks = wrapper.getInstrumentationCallbacks()] {
-        (void)impl->notifySyspropsChanged();
-        traceEnd();
-        if (instrument) {
-            std::vector<void*> none;
-            for (const auto& callback : callbacks) {
-                callback(InstrumentationEvent::PASSTHROUGH_EXIT, M::reportPackage, kVersion, M::reportInterface,
-                         M::name, &none);
+    // The task as addOnewayTask would queue it.
+    const bool pushed = pushOnewayTask(
+        queue,
+        [impl, instrument, callbacks = wrapper.getInstrumentationCallbacks()] {
+            (void)impl->notifySyspropsChanged();
+            traceEnd();
+            if (instrument) {
+                reportTo(callbacks, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportPackage,
+                         M::reportInterface, M::name, {});
             }
-        }
-    });
+        },
+        Info::logTag);
+    if (!pushed) traceEnd();
+    return onewayOutcome(pushed);
 }
 
 }  // namespace details
@@ -62,7 +74,9 @@ template <typename M, typename Wrapper>
 // interface's methods by the passthrough call procedure (rows methods::<N>::base), the
 // reconfiguring setHALInstrumentation, and the one-way queue.
 #define WFD_PASSTHROUGH_FRAME(N)                                                                                       \
-    Bs##N::Bs##N(const sp<I##N> impl) : HidlInstrumentor(details::kPackageWithVersion, "I" #N), impl(impl) {           \
+    Bs##N::Bs##N(const sp<I##N> impl)                                                                                  \
+        : HidlInstrumentor(details::kPackageWithVersion, "I" #N),                                                      \
+          impl(details::requireImpl(impl, details::InterfaceInfo<I##N>::logTag, "Bs" #N)) {                            \
         onewayQueue.start(details::kOnewayQueueLimit);                                                                 \
     }                                                                                                                  \
     Bs##N::~Bs##N() = default;                                                                                         \
@@ -95,8 +109,9 @@ template <typename M, typename Wrapper>
         return ::android::hardware::Void();                                                                            \
     }                                                                                                                  \
     Return<void> Bs##N::notifySyspropsChanged() {                                                                      \
-        return details::queueSyspropsChanged<methods::N::base::notifySyspropsChanged>(*this, impl);                    \
+        return details::queueSyspropsChanged<methods::N::base::notifySyspropsChanged>(*this, impl, onewayQueue);       \
     }                                                                                                                  \
     Return<void> Bs##N::addOnewayTask(std::function<void(void)> task) {                                                \
-        return details::pushOnewayTask(onewayQueue, std::move(task));                                                  \
+        return details::onewayOutcome(                                                                                 \
+            details::pushOnewayTask(onewayQueue, task, details::InterfaceInfo<I##N>::logTag));                         \
     }

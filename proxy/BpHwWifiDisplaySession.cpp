@@ -17,174 +17,182 @@ WFD_PROXY_FRAME(WifiDisplaySession)
 Return<void> BpHwWifiDisplaySession::_hidl_createSession(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, const sp<IWifiDisplaySessionCb>& cb,
-    int64_t instanceId, const deviceInfo& localDevice, const deviceInfo& peerDevice, createSession_cb _hidl_cb) {
+    int64_t instanceId, const deviceInfo& localDevice, const deviceInfo& peerDevice,
+    createSession_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::createSession>::call(
         _hidl_this, _hidl_this_instrumentor, cb, instanceId, localDevice, peerDevice, std::move(_hidl_cb));
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_start(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::start>::call(_hidl_this, _hidl_this_instrumentor, sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_stop(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::stop>::call(_hidl_this, _hidl_this_instrumentor, sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_play(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::play>::call(_hidl_this, _hidl_this_instrumentor, sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_pause(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::pause>::call(_hidl_this, _hidl_this_instrumentor, sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_standby(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::standby>::call(_hidl_this, _hidl_this_instrumentor,
                                                                           sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_teardown(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, bool isTriggered) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    bool isTriggered) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::teardown>::call(_hidl_this, _hidl_this_instrumentor,
                                                                            sessionId, isTriggered);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_setRtpTransportType(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t transportType) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    int32_t transportType) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::setRtpTransportType>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, transportType);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_queryTCPSupport(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::queryTCPSupport>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                   sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_setDecoderLatencyValue(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t latency) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    int32_t latency) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::setDecoderLatencyValue>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, latency);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_tcpPlaybackControlCmd(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t cmdType,
-    int32_t cmdValue) {
+    int32_t cmdValue) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::tcpPlaybackControlCmd>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, cmdType, cmdValue);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_negotiateRtpTransportType(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t transportType,
-    int32_t bufferLenMs, int32_t portNum) {
+    int32_t bufferLenMs, int32_t portNum) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::negotiateRtpTransportType>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, transportType, bufferLenMs, portNum);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_executeRuntimeCmd(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-    WFDRuntimeCommands cmd) {
+    WFDRuntimeCommands cmd) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::executeRuntimeCmd>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                     sessionId, cmd);
 }
 Return<void> BpHwWifiDisplaySession::_hidl_getConfigItems(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-    getConfigItems_cb _hidl_cb) {
+    getConfigItems_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::getConfigItems>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                  sessionId, std::move(_hidl_cb));
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_enableUIBCSession(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    int32_t param) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::enableUIBCSession>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                     sessionId, param);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_disableUIBCSession(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    int32_t param) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::disableUIBCSession>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, param);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_setUIBCSession(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    int32_t param) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::setUIBCSession>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                  sessionId, param);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_startUIBCDataPath(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::startUIBCDataPath>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                     sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_stopUIBCDataPath(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::stopUIBCDataPath>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                    sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_setAVMode(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t mode) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t mode) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::setAVMode>::call(_hidl_this, _hidl_this_instrumentor,
                                                                             sessionId, mode);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_sendAvFormatChange(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t codec,
-    int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) {
+    int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::sendAvFormatChange>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, codec, profile, level, formatType, value, resParams);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_setBitrateValue(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t bitrate) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+    int32_t bitrate) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::setBitrateValue>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                   sessionId, bitrate);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_setSessionResolution(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t formatType,
-    uint64_t value, const hidl_vec<int32_t>& resParams) {
+    uint64_t value, const hidl_vec<int32_t>& resParams) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::setSessionResolution>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, formatType, value, resParams);
 }
 Return<void> BpHwWifiDisplaySession::_hidl_getSessionResolution(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-    getSessionResolution_cb _hidl_cb) {
+    getSessionResolution_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::getSessionResolution>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, std::move(_hidl_cb));
 }
 Return<void> BpHwWifiDisplaySession::_hidl_getCommonResolutionBitmap(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-    getCommonResolutionBitmap_cb _hidl_cb) {
+    getCommonResolutionBitmap_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::getCommonResolutionBitmap>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, std::move(_hidl_cb));
 }
 Return<void> BpHwWifiDisplaySession::_hidl_getNegotiatedResolutionBitmap(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-    getNegotiatedResolutionBitmap_cb _hidl_cb) {
+    getNegotiatedResolutionBitmap_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::getNegotiatedResolutionBitmap>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, std::move(_hidl_cb));
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_sendIDRRequest(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::sendIDRRequest>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                  sessionId);
 }
 Return<int32_t> BpHwWifiDisplaySession::_hidl_destroysession(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySession::destroysession>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                  sessionId);
 }

@@ -17,32 +17,33 @@ WFD_PROXY_FRAME(WifiDisplaySessionAudioTrack)
 Return<void> BpHwWifiDisplaySessionAudioTrack::_hidl_createMediaTrack(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId, uint64_t trackId,
-    const sp<IWifiDisplaySessionAudioTrackCb>& cb, createMediaTrack_cb _hidl_cb) {
+    const sp<IWifiDisplaySessionAudioTrackCb>& cb, createMediaTrack_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrack::createMediaTrack>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, trackId, cb, std::move(_hidl_cb));
 }
 Return<void> BpHwWifiDisplaySessionAudioTrack::_hidl_getTrackInfo(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-    getTrackInfo_cb _hidl_cb) {
+    getTrackInfo_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrack::getTrackInfo>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, std::move(_hidl_cb));
 }
 Return<void> BpHwWifiDisplaySessionAudioTrack::_hidl_setProxyInvalid(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrack::setProxyInvalid>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<void> BpHwWifiDisplaySessionAudioTrack::_hidl_setProxyAvailability(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, bool available) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
+    bool available) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrack::setProxyAvailability>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, available);
 }
 Return<void> BpHwWifiDisplaySessionAudioTrack::_hidl_destroyMediaTrack(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrack::destroyMediaTrack>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }

@@ -17,43 +17,43 @@ WFD_PROXY_FRAME(WifiDisplaySessionAudioTrackCb)
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_trackInfoUpdated(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-    const mediaInfo& info) {
+    const mediaInfo& info) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::trackInfoUpdated>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, info);
 }
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_pause(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::pause>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                     mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_resume(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::resume>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_start(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::start>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                     mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_stop(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::stop>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                    mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_audioProxyClosed(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::audioProxyClosed>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionAudioTrackCb::_hidl_isProxyAvailable(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionAudioTrackCb::isProxyAvailable>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }

@@ -16,38 +16,39 @@ WFD_PROXY_FRAME(WifiDisplaySessionImageTrackCb)
 
 Return<int32_t> BpHwWifiDisplaySessionImageTrackCb::_hidl_setFreeBuffer(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, int64_t bufferId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
+    int64_t bufferId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionImageTrackCb::setFreeBuffer>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, bufferId);
 }
 Return<int32_t> BpHwWifiDisplaySessionImageTrackCb::_hidl_trackInfoUpdated(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-    const imageInfo& info) {
+    const imageInfo& info) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionImageTrackCb::trackInfoUpdated>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, info);
 }
 Return<int32_t> BpHwWifiDisplaySessionImageTrackCb::_hidl_trackPause(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionImageTrackCb::trackPause>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionImageTrackCb::_hidl_trackResume(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionImageTrackCb::trackResume>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionImageTrackCb::_hidl_trackStart(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionImageTrackCb::trackStart>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionImageTrackCb::_hidl_trackStop(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionImageTrackCb::trackStop>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }

@@ -17,27 +17,27 @@ WFD_PROXY_FRAME(WifiDisplaySessionVideoTrack)
 Return<void> BpHwWifiDisplaySessionVideoTrack::_hidl_createMediaTrack(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId, uint64_t trackId,
-    const sp<IWifiDisplaySessionVideoTrackCb>& cb, createMediaTrack_cb _hidl_cb) {
+    const sp<IWifiDisplaySessionVideoTrackCb>& cb, createMediaTrack_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrack::createMediaTrack>::call(
         _hidl_this, _hidl_this_instrumentor, sessionId, trackId, cb, std::move(_hidl_cb));
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrack::_hidl_encode(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-    const hidl_handle& buffer, const sampleInfo& sample) {
+    const hidl_handle& buffer, const sampleInfo& sample) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrack::encode>::call(_hidl_this, _hidl_this_instrumentor,
                                                                                    mediaTrackId, buffer, sample);
 }
 Return<void> BpHwWifiDisplaySessionVideoTrack::_hidl_getTrackInfo(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-    getTrackInfo_cb _hidl_cb) {
+    getTrackInfo_cb _hidl_cb) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrack::getTrackInfo>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, std::move(_hidl_cb));
 }
 Return<void> BpHwWifiDisplaySessionVideoTrack::_hidl_destroyMediaTrack(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrack::destroyMediaTrack>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }

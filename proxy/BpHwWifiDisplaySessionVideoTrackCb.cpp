@@ -16,44 +16,45 @@ WFD_PROXY_FRAME(WifiDisplaySessionVideoTrackCb)
 
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_setFreeBuffer(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, int64_t bufferId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
+    int64_t bufferId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::setFreeBuffer>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, bufferId);
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_trackInfoUpdated(
     ::android::hardware::IInterface* _hidl_this,
     ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-    const videoInfo& info) {
+    const videoInfo& info) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::trackInfoUpdated>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId, info);
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_trackPause(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::trackPause>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_trackResume(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::trackResume>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_trackStart(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::trackStart>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_trackStop(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::trackStop>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }
 Return<int32_t> BpHwWifiDisplaySessionVideoTrackCb::_hidl_resetFrameSkip(
     ::android::hardware::IInterface* _hidl_this,
-    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) {
+    ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept {
     return details::ProxyCall<methods::WifiDisplaySessionVideoTrackCb::resetFrameSkip>::call(
         _hidl_this, _hidl_this_instrumentor, mediaTrackId);
 }

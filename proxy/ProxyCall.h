@@ -63,13 +63,15 @@ struct ProxyCall<M, TypeList<A...>, Kind> {
     using ReturnType = std::conditional_t<Kind == MethodKind::Value, ::android::hardware::Return<int32_t>,
                                           ::android::hardware::Return<void>>;
 
+    // No exception leaves a call: whatever would throw ends the process instead.
     template <typename... Cb>
-    static ReturnType call(IInterface* self, HidlInstrumentor* instrumentor, A... args, Cb... cb) {
+    static ReturnType call(IInterface* self, HidlInstrumentor* instrumentor, A... args, Cb... cb) noexcept {
         static_assert(sizeof...(Cb) == (kCallback ? 1 : 0), "a callback method takes its _hidl_cb last");
         const bool instrument = instrumentor->isInstrumentationEnabled();
         traceBegin(M::clientSection);
         if (instrument) {
-            report(*instrumentor, InstrumentationEvent::CLIENT_API_ENTRY, Info::name, M::name, {addressOf(&args)...});
+            report(*instrumentor, Info::logTag, InstrumentationEvent::CLIENT_API_ENTRY, Info::name, M::name,
+                   {addressOf(&args)...});
         }
         ReturnType result = transactAndRead(self, *instrumentor, instrument, args..., cb...);
         traceEnd();
@@ -111,12 +113,13 @@ struct ProxyCall<M, TypeList<A...>, Kind> {
                 err = reply.readInt32(&value);
                 if (err != OK) return failed(status, err);
                 if (instrument) {
-                    report(instrumentor, InstrumentationEvent::CLIENT_API_EXIT, Info::name, M::name,
+                    report(instrumentor, Info::logTag, InstrumentationEvent::CLIENT_API_EXIT, Info::name, M::name,
                            {addressOf(&value)});
                 }
                 return ReturnType(value);
             } else {
-                if (instrument) report(instrumentor, InstrumentationEvent::CLIENT_API_EXIT, Info::name, M::name, {});
+                if (instrument)
+                    report(instrumentor, Info::logTag, InstrumentationEvent::CLIENT_API_EXIT, Info::name, M::name, {});
                 return ReturnType();
             }
         }
@@ -153,11 +156,13 @@ struct ProxyCall<M, TypeList<A...>, Kind> {
         std::tuple<typename FormOf<R>::Holder...> results{};
         err = readAll<Forms>(reply, results, std::index_sequence_for<R...>{});
         if (err != OK) return;
-        std::apply([&](const auto&... held) { cb(FormOf<R>::get(held)...); }, results);
+        std::apply(
+            [&](const auto&... held) { callChecked(cb, Info::logTag, M::emptyCallback, FormOf<R>::get(held)...); },
+            results);
         if (instrument) {
             std::apply(
                 [&](const auto&... held) {
-                    report(instrumentor, InstrumentationEvent::CLIENT_API_EXIT, Info::name, M::name,
+                    report(instrumentor, Info::logTag, InstrumentationEvent::CLIENT_API_EXIT, Info::name, M::name,
                            {FormOf<R>::address(held)...});
                 },
                 results);

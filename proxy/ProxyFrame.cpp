@@ -55,6 +55,10 @@ void clearDeathLinks(std::mutex& mutex, DeathLinks& links) {
     links.clear();
 }
 
+void releaseDeathLinks(DeathLinks& links) noexcept {
+    while (!links.empty()) links.pop_back();
+}
+
 }  // namespace details
 }  // namespace V1_0
 }  // namespace wifidisplaysession

@@ -29,6 +29,8 @@ using DeathLinks = std::vector<::android::sp<::android::hardware::hidl_binder_de
     std::mutex& mutex, DeathLinks& links, ::android::hardware::IBinder* remote,
     const ::android::sp<::android::hardware::hidl_death_recipient>& recipient);
 void clearDeathLinks(std::mutex& mutex, DeathLinks& links);
+// At destruction: releases whatever links are left, the most recent first, without a lock.
+void releaseDeathLinks(DeathLinks& links) noexcept;
 
 }  // namespace details
 }  // namespace V1_0
@@ -42,7 +44,7 @@ void clearDeathLinks(std::mutex& mutex, DeathLinks& links);
 #define WFD_PROXY_FRAME(N)                                                                                 \
     BpHw##N::BpHw##N(const sp<::android::hardware::IBinder>& _hidl_impl)                                   \
         : BpInterface<I##N>(_hidl_impl), HidlInstrumentor(details::kPackageWithVersion, "I" #N) {}         \
-    BpHw##N::~BpHw##N() = default;                                                                         \
+    BpHw##N::~BpHw##N() { details::releaseDeathLinks(deathLinks); }                                        \
     bool BpHw##N::isRemote() const { return true; }                                                        \
     Return<void> BpHw##N::interfaceChain(interfaceChain_cb _hidl_cb) {                                     \
         return ::android::hidl::base::V1_0::BpHwBase::_hidl_interfaceChain(this, this, _hidl_cb);          \

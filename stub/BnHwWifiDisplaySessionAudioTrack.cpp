@@ -32,31 +32,31 @@ WFD_STUB_FRAME(WifiDisplaySessionAudioTrack)
 
 ::android::status_t BnHwWifiDisplaySessionAudioTrack::_hidl_createMediaTrack(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrack::createMediaTrack>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrack::_hidl_getTrackInfo(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrack::getTrackInfo>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrack::_hidl_setProxyInvalid(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrack::setProxyInvalid>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrack::_hidl_setProxyAvailability(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrack::setProxyAvailability>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrack::_hidl_destroyMediaTrack(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrack::destroyMediaTrack>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }

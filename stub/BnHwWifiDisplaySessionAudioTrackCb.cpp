@@ -31,47 +31,47 @@ WFD_STUB_FRAME(WifiDisplaySessionAudioTrackCb)
 
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_trackInfoUpdated(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::trackInfoUpdated>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_pause(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                     const ::android::hardware::Parcel& _hidl_data,
                                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                                    TransactCallback _hidl_cb) {
+                                                                    TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::pause>::handle(_hidl_this, _hidl_data,
                                                                                      _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_resume(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                      const ::android::hardware::Parcel& _hidl_data,
                                                                      ::android::hardware::Parcel* _hidl_reply,
-                                                                     TransactCallback _hidl_cb) {
+                                                                     TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::resume>::handle(_hidl_this, _hidl_data,
                                                                                       _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_start(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                     const ::android::hardware::Parcel& _hidl_data,
                                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                                    TransactCallback _hidl_cb) {
+                                                                    TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::start>::handle(_hidl_this, _hidl_data,
                                                                                      _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_stop(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                    const ::android::hardware::Parcel& _hidl_data,
                                                                    ::android::hardware::Parcel* _hidl_reply,
-                                                                   TransactCallback _hidl_cb) {
+                                                                   TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::stop>::handle(_hidl_this, _hidl_data, _hidl_reply,
                                                                                     std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_audioProxyClosed(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::audioProxyClosed>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionAudioTrackCb::_hidl_isProxyAvailable(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionAudioTrackCb::isProxyAvailable>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }

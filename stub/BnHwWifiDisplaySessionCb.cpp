@@ -30,31 +30,31 @@ WFD_STUB_FRAME(WifiDisplaySessionCb)
 ::android::status_t BnHwWifiDisplaySessionCb::_hidl_notify(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                            const ::android::hardware::Parcel& _hidl_data,
                                                            ::android::hardware::Parcel* _hidl_reply,
-                                                           TransactCallback _hidl_cb) {
+                                                           TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionCb::notify>::handle(_hidl_this, _hidl_data, _hidl_reply,
                                                                             std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionCb::_hidl_notifyMediaTrackCreated(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionCb::notifyMediaTrackCreated>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionCb::_hidl_notifyMediaTrackDeleted(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionCb::notifyMediaTrackDeleted>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionCb::_hidl_notifyUIBCGenericEvent(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionCb::notifyUIBCGenericEvent>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionCb::_hidl_notifyUIBCHIDEvent(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionCb::notifyUIBCHIDEvent>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }

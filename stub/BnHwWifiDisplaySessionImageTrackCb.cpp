@@ -30,37 +30,37 @@ WFD_STUB_FRAME(WifiDisplaySessionImageTrackCb)
 
 ::android::status_t BnHwWifiDisplaySessionImageTrackCb::_hidl_setFreeBuffer(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionImageTrackCb::setFreeBuffer>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionImageTrackCb::_hidl_trackInfoUpdated(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionImageTrackCb::trackInfoUpdated>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionImageTrackCb::_hidl_trackPause(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionImageTrackCb::trackPause>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionImageTrackCb::_hidl_trackResume(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionImageTrackCb::trackResume>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionImageTrackCb::_hidl_trackStart(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionImageTrackCb::trackStart>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionImageTrackCb::_hidl_trackStop(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionImageTrackCb::trackStop>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }

@@ -31,26 +31,26 @@ WFD_STUB_FRAME(WifiDisplaySessionVideoTrack)
 
 ::android::status_t BnHwWifiDisplaySessionVideoTrack::_hidl_createMediaTrack(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrack::createMediaTrack>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrack::_hidl_encode(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                    const ::android::hardware::Parcel& _hidl_data,
                                                                    ::android::hardware::Parcel* _hidl_reply,
-                                                                   TransactCallback _hidl_cb) {
+                                                                   TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrack::encode>::handle(_hidl_this, _hidl_data, _hidl_reply,
                                                                                     std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrack::_hidl_getTrackInfo(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrack::getTrackInfo>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrack::_hidl_destroyMediaTrack(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrack::destroyMediaTrack>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }

@@ -31,43 +31,43 @@ WFD_STUB_FRAME(WifiDisplaySessionVideoTrackCb)
 
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_setFreeBuffer(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::setFreeBuffer>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_trackInfoUpdated(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::trackInfoUpdated>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_trackPause(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::trackPause>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_trackResume(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::trackResume>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_trackStart(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::trackStart>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_trackStop(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::trackStop>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }
 ::android::status_t BnHwWifiDisplaySessionVideoTrackCb::_hidl_resetFrameSkip(
     ::android::hidl::base::V1_0::BnHwBase* _hidl_this, const ::android::hardware::Parcel& _hidl_data,
-    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) {
+    ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept {
     return details::StubCall<methods::WifiDisplaySessionVideoTrackCb::resetFrameSkip>::handle(
         _hidl_this, _hidl_data, _hidl_reply, std::move(_hidl_cb));
 }

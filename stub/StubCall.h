@@ -9,7 +9,6 @@
 #include <log/log.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -29,8 +28,9 @@ using ::android::hidl::base::V1_0::BnHwBase;
 using TransactCallback = ::android::hardware::IBinder::TransactCallback;
 
 // Hands the finished reply to the transaction. An empty reply callback ends the process.
-inline void sendReply(const TransactCallback& callback, Parcel& reply) {
-    if (!callback) abort();
+inline void sendReply(const TransactCallback& callback, Parcel& reply, const char* tag, const char* method) noexcept {
+    if (!callback)
+        __android_log_assert(nullptr, tag, "%s: the reply callback is empty, so no reply can be sent.", method);
     callback(reply);
 }
 
@@ -48,7 +48,8 @@ struct StubCall<M, TypeList<A...>, Kind> {
     using Forms = std::tuple<FormOf<A>...>;
     using Holders = std::tuple<typename FormOf<A>::Holder...>;
 
-    static status_t handle(BnHwBase* stub, const Parcel& data, Parcel* reply, TransactCallback replyCallback) {
+    // No exception leaves a handler: whatever would throw ends the process instead.
+    static status_t handle(BnHwBase* stub, const Parcel& data, Parcel* reply, TransactCallback replyCallback) noexcept {
         const bool instrument = stub->isInstrumentationEnabled();
         if (!data.enforceInterface(Interface::descriptor)) return ::android::BAD_TYPE;
 
@@ -60,7 +61,7 @@ struct StubCall<M, TypeList<A...>, Kind> {
         if (instrument) {
             std::apply(
                 [&](const auto&... held) {
-                    report(*stub, InstrumentationEvent::SERVER_API_ENTRY, Info::name, M::name,
+                    report(*stub, Info::logTag, InstrumentationEvent::SERVER_API_ENTRY, Info::name, M::name,
                            {FormOf<A>::address(held)...});
                 },
                 args);
@@ -99,10 +100,11 @@ struct StubCall<M, TypeList<A...>, Kind> {
         const status_t err = reply->writeInt32(value);
         traceEnd();
         if (instrument) {
-            report(*stub, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name, {addressOf(&value)});
+            report(*stub, Info::logTag, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
+                   {addressOf(&value)});
         }
         if (err != OK) return err;
-        sendReply(replyCallback, *reply);
+        sendReply(replyCallback, *reply, Info::logTag, M::name);
         return OK;
     }
 
@@ -111,7 +113,7 @@ struct StubCall<M, TypeList<A...>, Kind> {
     static status_t finishVoid(BnHwBase* stub, const Holders& args, Parcel* reply, bool instrument) {
         ::android::hardware::Return<void> ret = callImpl(stub, args);
         traceEnd();
-        if (instrument) report(*stub, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name, {});
+        if (instrument) report(*stub, Info::logTag, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name, {});
         ret.assertOk();
         writeOkStatus(reply);
         return OK;
@@ -133,10 +135,10 @@ struct StubCall<M, TypeList<A...>, Kind> {
                              err = writeAll(*reply, results...);
                              traceEnd();
                              if (instrument) {
-                                 report(*stub, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
+                                 report(*stub, Info::logTag, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
                                         {addressOf(&results)...});
                              }
-                             if (err == OK) sendReply(replyCallback, *reply);
+                             if (err == OK) sendReply(replyCallback, *reply, Info::logTag, M::name);
                          }));
             ret.assertOk();
         }
@@ -151,7 +153,7 @@ using StubHandler = status_t (*)(BnHwBase*, const Parcel&, Parcel*, TransactCall
 // handler's unexpected null becomes the null-pointer exception in the reply.
 template <size_t N>
 status_t dispatch(BnHwBase* stub, const StubHandler (&handlers)[N], uint32_t code, const Parcel& data, Parcel* reply,
-                  uint32_t flags, TransactCallback replyCallback) {
+                  uint32_t flags, TransactCallback replyCallback) noexcept {
     if (code >= 1 && code <= N) {
         const status_t err = handlers[code - 1](stub, data, reply, std::move(replyCallback));
         if (err != ::android::UNEXPECTED_NULL) return err;

@@ -3,8 +3,6 @@
 #include <hidl/HidlTransportSupport.h>
 #include <hidl/Static.h>
 
-#include <cstdlib>
-
 namespace vendor {
 namespace zol {
 namespace hardware {
@@ -22,13 +20,13 @@ void forgetCachedStub(const ::android::hidl::base::V1_0::IBase* impl, ::android:
 }
 
 ::android::hardware::Return<void> stubDebugInfo(const void* stub,
-                                                const ::android::hidl::base::V1_0::IBase::getDebugInfo_cb& cb) {
+                                                const ::android::hidl::base::V1_0::IBase::getDebugInfo_cb& cb,
+                                                const char* tag) {
     ::android::hidl::base::V1_0::DebugInfo info;
     info.pid = ::android::hardware::details::getPidIfSharable();
     info.ptr = ::android::hardware::details::debuggable() ? reinterpret_cast<uint64_t>(stub) : 0;
     info.arch = ::android::hidl::base::V1_0::DebugInfo::Architecture::IS_64BIT;
-    if (!cb) abort();
-    cb(info);
+    callChecked(cb, tag, "getDebugInfo: _hidl_cb is empty, but must be callable.", info);
     return ::android::hardware::Void();
 }
 

@@ -7,6 +7,8 @@
 #include <hidl/Status.h>
 #include <hwbinder/Binder.h>
 
+#include "interfaces/Fatal.h"
+
 namespace vendor {
 namespace zol {
 namespace hardware {
@@ -19,7 +21,8 @@ namespace details {
 void forgetCachedStub(const ::android::hidl::base::V1_0::IBase* impl, ::android::hardware::BHwBinder* stub);
 
 ::android::hardware::Return<void> stubDebugInfo(const void* stub,
-                                                const ::android::hidl::base::V1_0::IBase::getDebugInfo_cb& cb);
+                                                const ::android::hidl::base::V1_0::IBase::getDebugInfo_cb& cb,
+                                                const char* tag);
 
 }  // namespace details
 }  // namespace V1_0
@@ -33,7 +36,9 @@ void forgetCachedStub(const ::android::hidl::base::V1_0::IBase* impl, ::android:
 // kHandlers (defined before the macro), and the stub's own ping and getDebugInfo.
 #define WFD_STUB_FRAME(N)                                                                                       \
     BnHw##N::BnHw##N(const sp<I##N>& _hidl_impl)                                                                \
-        : BnHwBase(_hidl_impl, details::kPackageWithVersion, "I" #N), impl(_hidl_impl) {                        \
+        : BnHwBase(details::requireImpl(_hidl_impl, details::InterfaceInfo<I##N>::logTag, "BnHw" #N),           \
+                   details::kPackageWithVersion, "I" #N),                                                       \
+          impl(_hidl_impl) {                                                                                    \
         const auto prio = ::android::hardware::getMinSchedulerPolicy(_hidl_impl);                               \
         mSchedPolicy = prio.sched_policy;                                                                       \
         mSchedPriority = prio.prio;                                                                             \
@@ -48,5 +53,5 @@ void forgetCachedStub(const ::android::hidl::base::V1_0::IBase* impl, ::android:
     }                                                                                                           \
     Return<void> BnHw##N::ping() { return ::android::hardware::Void(); }                                        \
     Return<void> BnHw##N::getDebugInfo(IBase::getDebugInfo_cb _hidl_cb) {                                       \
-        return details::stubDebugInfo(this, _hidl_cb);                                                          \
+        return details::stubDebugInfo(this, _hidl_cb, details::InterfaceInfo<I##N>::logTag);                    \
     }

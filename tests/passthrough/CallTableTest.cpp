@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "PassthroughSupport.h"
+#include "support/LogTags.h"
 #include "support/Samples.h"
 
 namespace ptest {
@@ -244,6 +245,9 @@ TYPED_TEST(CallTable, FailedStatusOfValueMethodsMeetsTheValueRetrieval) {
     }
 }
 
+// The implementation must deliver its results exactly once. One that never does has broken the
+// call: it fails with a message naming the method, _hidl_cb is not called, no exit is reported and
+// the section ends. A second delivery is not passed on; it is logged.
 TYPED_TEST(CallTable, ForwardingCallbackCalledTwiceOrNever) {
     using I = TypeParam;
     const std::thread::id me = std::this_thread::get_id();
@@ -262,18 +266,31 @@ TYPED_TEST(CallTable, ForwardingCallbackCalledTwiceOrNever) {
                 ReportLog log;
                 this->instrument(w, log);
                 host::TraceCapture trace;
+                ::testing::internal::CaptureStderr();
                 const Outcome o = c->invoke(*w.wrapper, nullptr);
-                EXPECT_EQ(calls, o.cbCalls);
-                EXPECT_EQ(failing ? Status::EX_SECURITY : Status::EX_NONE, o.status.exceptionCode());
+                const std::string logged = ::testing::internal::GetCapturedStderr();
                 EXPECT_EQ(std::vector<std::string>{c->call}, w.impl->state.calls);
-                Events events{kEntry};
-                std::vector<std::string> sections{"B:" + this->section(*c)};
-                for (int i = 0; i < calls; ++i) {
-                    events.push_back(kExit);
-                    sections.push_back("E");
+                EXPECT_EQ((std::vector<std::string>{"B:" + this->section(*c), "E"}), trace.summaryOn(me))
+                    << "the section ends once";
+                if (calls == 2) {
+                    EXPECT_EQ(1, o.cbCalls);
+                    EXPECT_EQ(c->expected(Subject{w.impl->state, w.impl->probe}).text, o.results)
+                        << "the first delivery is the one passed on";
+                    EXPECT_EQ(failing ? Status::EX_SECURITY : Status::EX_NONE, o.status.exceptionCode());
+                    EXPECT_EQ((Events{kEntry, kExit}), eventsOf(log.reports()));
+                    EXPECT_NE(std::string::npos,
+                              logged.find(std::string(wfdtest::logTagOf(Target<I>::name)) + ": " + c->method +
+                                          ": _hidl_cb called a second time, but must be called once.\n"))
+                        << logged;
+                } else {
+                    EXPECT_EQ(0, o.cbCalls);
+                    EXPECT_FALSE(o.status.isOk());
+                    EXPECT_EQ(Status::EX_TRANSACTION_FAILED, o.status.exceptionCode());
+                    EXPECT_EQ(c->method + ": _hidl_cb not called, but must be called once.",
+                              o.status.exceptionMessage());
+                    EXPECT_EQ((Events{kEntry}), eventsOf(log.reports()));
+                    EXPECT_EQ("", logged) << "the implementation's own status is superseded, not reported";
                 }
-                EXPECT_EQ(events, eventsOf(log.reports()));
-                EXPECT_EQ(sections, trace.summaryOn(me));
             }
         }
     }

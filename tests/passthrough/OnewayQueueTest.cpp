@@ -240,35 +240,40 @@ TYPED_TEST(OnewayQueue, DestructionTakesTheRunnerDownFirst) {
     EXPECT_EQ(1u, callbacksAtImpl.load()) << "the instrumentor outlives the implementation reference";
 }
 
-class OnewayQueueLimit : public PassthroughTest {};
-
-// With the runner's thread held inside one call, 3000 more wait; the next is refused, never runs,
-// and neither ends its section nor reports its exit.
-TEST_F(OnewayQueueLimit, RefusedPastTheLimit) {
+// With the runner's thread held inside one call, 3000 more wait; the next is refused, never runs
+// and reports no exit, but ends the section it began: every section begun is ended.
+TYPED_TEST(OnewayQueue, RefusedPastTheLimit) {
+    using I = TypeParam;
     const std::thread::id me = std::this_thread::get_id();
     ReportLog log;
     Latch entered;
     Latch hold;
     host::TraceCapture trace;
-    Wrapped<IWifiDisplaySession> w(Build::Direct);
+    Wrapped<I> w(Build::Direct);
     host::InstrumentorAccess::set(w.instrumentor(), true, {log.callback()});
     host::setTraceTags(ATRACE_TAG_HAL);
-    OnewayQueue<IWifiDisplaySession>::holdFirstCall(w, entered, hold);
+    this->holdFirstCall(w, entered, hold);
     ASSERT_TRUE(w.wrapper->notifySyspropsChanged().isOk());
     ASSERT_TRUE(entered.wait());
 
     int accepted = 0;
     for (int i = 0; i < 3000; ++i) accepted += w.wrapper->notifySyspropsChanged().isOk() ? 1 : 0;
     EXPECT_EQ(3000, accepted);
+    const size_t beforeRefusal = trace.eventsOn(me).size();
     Return<void> refused = w.wrapper->notifySyspropsChanged();
     const Status& status = ::android::hardware::details::statusOf(refused);
     EXPECT_EQ(Status::EX_TRANSACTION_FAILED, status.exceptionCode());
     EXPECT_EQ(kRefused, status.exceptionMessage());
+    const std::vector<std::string> sections = trace.summaryOn(me);
+    ASSERT_EQ(beforeRefusal + 2, sections.size());
+    EXPECT_EQ((std::vector<std::string>{"B:" + this->section(), "E"}),
+              std::vector<std::string>(sections.begin() + beforeRefusal, sections.end()))
+        << "the refused call begins and ends its section on the caller's thread";
     Return<void> direct = w.bs->addOnewayTask([] { ADD_FAILURE() << "a refused task ran"; });
     EXPECT_EQ(kRefused, ::android::hardware::details::statusOf(direct).exceptionMessage());
 
     hold.open();
-    ASSERT_TRUE(OnewayQueue<IWifiDisplaySession>::drain(w));
+    ASSERT_TRUE(this->drain(w));
     EXPECT_EQ(3001, w.impl->probe.syspropsCalls.load());
     EXPECT_EQ(3002u, log.count(kEntry));
     EXPECT_EQ(3001u, log.count(kExit));
@@ -277,8 +282,9 @@ TEST_F(OnewayQueueLimit, RefusedPastTheLimit) {
         std::lock_guard<std::mutex> guard(w.impl->probe.lock);
         runner = w.impl->probe.syspropsThread;
     }
-    EXPECT_EQ(3002u, trace.eventsOn(me).size());
+    EXPECT_EQ(3003u, trace.eventsOn(me).size()) << "3002 begun, the refused one ended";
     EXPECT_EQ(3001u, trace.eventsOn(runner).size());
+    EXPECT_EQ(trace.events().size(), 2 * 3002u) << "every section begun is ended";
 }
 
 }  // namespace

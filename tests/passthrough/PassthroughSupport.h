@@ -512,6 +512,8 @@ struct Case {
     std::function<Expect(const Subject&)> expected;
     // Calls the method on target; atCallback runs inside _hidl_cb, before it records anything.
     std::function<Outcome(I& target, const std::function<void()>& atCallback)> invoke;
+    // A callback method called with an empty _hidl_cb (null for other methods).
+    std::function<void(I& target)> invokeWithEmptyCb;
     std::function<std::string(const std::vector<void*>&)> entryText;
     std::function<std::string(const std::vector<void*>&)> exitText;
 };
@@ -618,6 +620,9 @@ struct Rows {
                     *args);
                 o.status = ::android::hardware::details::statusOf(r);
                 return o;
+            };
+            c.invokeWithEmptyCb = [args](I& target) {
+                std::apply([&](const auto&... a) { (void)(target.*M)(a..., nullptr); }, *args);
             };
         } else {
             c.exitText = [](const std::vector<void*>& list) -> std::string {

@@ -218,6 +218,33 @@ TYPED_TEST(DeathLinks, LastStrongReferenceDropsEveryLink) {
     EXPECT_TRUE(this->binder->unlinks().empty());
 }
 
+// A proxy whose last strong reference leaves its links where they are (a derived class may do
+// that), so that its destructor is the one to release them.
+template <typename P>
+class KeepingProxy : public P {
+  public:
+    explicit KeepingProxy(const sp<IBinder>& binder) : P(binder) {}
+    void onLastStrongRef(const void* id) override { ::android::hardware::BpHwRefBase::onLastStrongRef(id); }
+};
+
+// The destructor releases the links that are left, the most recent first.
+TYPED_TEST(DeathLinks, DestructorReleasesTheLinksLastFirst) {
+    sp<Recipient> c = new Recipient();
+    std::vector<const void*> released;
+    host::observeDeathAdapterRelease([&](const void* recipient) { released.push_back(recipient); });
+    sp<TypeParam> keeping = new KeepingProxy<TypeParam>(this->binder);
+    ASSERT_TRUE(keeping->linkToDeath(this->a, 1).withDefault(false));
+    ASSERT_TRUE(keeping->linkToDeath(this->b, 2).withDefault(false));
+    ASSERT_TRUE(keeping->linkToDeath(c, 3).withDefault(false));
+    ASSERT_TRUE(keeping->linkToDeath(this->a, 4).withDefault(false));
+    EXPECT_TRUE(released.empty());
+    keeping.clear();
+    host::observeDeathAdapterRelease(nullptr);
+    EXPECT_EQ((std::vector<const void*>{this->a.get(), c.get(), this->b.get(), this->a.get()}), released);
+    EXPECT_EQ(this->aBase, this->a->weak());
+    EXPECT_TRUE(this->binder->unlinks().empty()) << "the destructor unlinks nothing";
+}
+
 // A gate that one thread opens and others wait for, never longer than the bound.
 class Gate {
   public:
@@ -248,9 +275,8 @@ TYPED_TEST(DeathLinks, LinksRunOneAtATimeAndCallsDoNotWait) {
         entered.open();
         release.wait();
     };
-    this->binder->respondWith([](const Parcel&, Parcel* reply) {
-        return ::android::hardware::writeToParcel(Status::ok(), reply);
-    });
+    this->binder->respondWith(
+        [](const Parcel&, Parcel* reply) { return ::android::hardware::writeToParcel(Status::ok(), reply); });
     std::thread linker([&] { EXPECT_TRUE(this->link(this->a, 1)); });
     ASSERT_TRUE(entered.wait());
 

@@ -3,9 +3,6 @@
 // binder-cache entry removed at destruction, the forms a callback object arrives in, the stub's
 // own ping and getDebugInfo, and concurrent calls.
 
-#include <atomic>
-#include <thread>
-
 #include <hidl/HidlTransportSupport.h>
 #include <hidl/Static.h>
 #include <hidl/Status.h>
@@ -13,8 +10,13 @@
 #include <host/Seams.h>
 #include <hwbinder/ProcessState.h>
 
+#include <atomic>
+#include <thread>
+
 #include "SessionCases.h"
+#include "TrackCases.h"
 #include "support/Factories.h"
+#include "support/LogTags.h"
 #include "support/ParcelUtil.h"
 
 namespace stubtest {
@@ -25,10 +27,10 @@ using ::android::wp;
 using ::android::hardware::BHwBinder;
 using ::android::hardware::IBinder;
 using ::android::hardware::Status;
-using ::android::hidl::base::V1_0::DebugInfo;
-using ::android::hidl::base::V1_0::IBase;
 using ::android::hardware::details::InstrumentationCallback;
 using ::android::hardware::details::InstrumentationEvent;
+using ::android::hidl::base::V1_0::DebugInfo;
+using ::android::hidl::base::V1_0::IBase;
 
 // A session whose value and callback methods run a hook of the test first.
 class HookedSession : public FakeWifiDisplaySession {
@@ -71,8 +73,8 @@ TEST_P(ResultCallbackDeath, CalledTwiceEndsTheProcess) {
     const Case& c = named(cases, GetParam());
     session->state.cbCalls = 2;
     const Request request = writeRequest(c, IWifiDisplaySession::descriptor);
-    EXPECT_DEATH(runHandler(c, stub.get(), request),
-                 std::string(kSessionTag) + ": " + c.name + ": _hidl_cb called a second time, but must be called once\\.");
+    EXPECT_DEATH(runHandler(c, stub.get(), request), std::string(kSessionTag) + ": " + c.name +
+                                                         ": _hidl_cb called a second time, but must be called once\\.");
 }
 
 TEST_P(ResultCallbackDeath, NotCalledEndsTheProcess) {
@@ -100,8 +102,77 @@ TEST_F(StubFrame, EmptyReplyCallbackEndsTheProcess) {
                 Parcel reply;
                 c.handler(stub.get(), data, &reply, nullptr);
             },
-            "");
+            fatalLine("IWifiDisplaySession",
+                      std::string(name) + ": the reply callback is empty, so no reply can be sent."));
     }
+}
+
+// The handlers are noexcept, so that the compiler holds them to it.
+static_assert(noexcept(BnHwWifiDisplaySession::_hidl_start(nullptr, std::declval<const Parcel&>(), nullptr, nullptr)));
+static_assert(noexcept(BnHwWifiDisplaySessionImageTrackCb::_hidl_trackStop(nullptr, std::declval<const Parcel&>(),
+                                                                           nullptr, nullptr)));
+
+// An empty entry of the instrumentation callback list ends the process at the first report.
+TEST_F(StubFrame, EmptyInstrumentationCallbackEndsTheProcess) {
+    for (const char* name : {"start", "getConfigItems"}) {
+        SCOPED_TRACE(name);
+        const Case& c = named(cases, name);
+        host::InstrumentorAccess::set(*stub, true, {[](auto...) {}, nullptr});
+        const Request request = writeRequest(c, IWifiDisplaySession::descriptor);
+        EXPECT_DEATH(
+            {
+                Parcel data;
+                request.receive(&data);
+                Parcel reply;
+                c.handler(stub.get(), data, &reply, [](Parcel&) {});
+            },
+            fatalLine("IWifiDisplaySession",
+                      std::string("IWifiDisplaySession::") + name + ": an instrumentation callback is empty."));
+    }
+}
+
+// An implementation that throws does not unwind through the handler into the transport.
+TEST_F(StubFrame, ThrowingImplementationDoesNotLeaveTheHandler) {
+    for (const char* name : {"start", "getConfigItems"}) {
+        SCOPED_TRACE(name);
+        const Case& c = named(cases, name);
+        session->during = [] { throw std::runtime_error("thrown by the implementation"); };
+        const Request request = writeRequest(c, IWifiDisplaySession::descriptor);
+        EXPECT_DEATH(
+            {
+                try {
+                    runHandler(c, stub.get(), request);
+                } catch (...) {
+                }
+            },
+            "terminat");
+    }
+}
+
+// Every call reaches the implementation without a test, so a stub is never built around null.
+template <typename Stub, typename I>
+void expectNullImplementationEnds(const char* interfaceName) {
+    SCOPED_TRACE(interfaceName);
+    const std::string stubName = std::string("BnHw") + (interfaceName + 1);
+    EXPECT_DEATH((void)new Stub(sp<I>()),
+                 fatalLine(interfaceName, stubName + ": the implementation must not be null."));
+}
+
+TEST(StubConstruction, NullImplementationEndsTheProcess) {
+    expectNullImplementationEnds<BnHwWifiDisplaySession, IWifiDisplaySession>("IWifiDisplaySession");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionCb, IWifiDisplaySessionCb>("IWifiDisplaySessionCb");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionVideoTrack, IWifiDisplaySessionVideoTrack>(
+        "IWifiDisplaySessionVideoTrack");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionVideoTrackCb, IWifiDisplaySessionVideoTrackCb>(
+        "IWifiDisplaySessionVideoTrackCb");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionAudioTrack, IWifiDisplaySessionAudioTrack>(
+        "IWifiDisplaySessionAudioTrack");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionAudioTrackCb, IWifiDisplaySessionAudioTrackCb>(
+        "IWifiDisplaySessionAudioTrackCb");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionImageTrack, IWifiDisplaySessionImageTrack>(
+        "IWifiDisplaySessionImageTrack");
+    expectNullImplementationEnds<BnHwWifiDisplaySessionImageTrackCb, IWifiDisplaySessionImageTrackCb>(
+        "IWifiDisplaySessionImageTrackCb");
 }
 
 // ---- The instrumentation flag is taken once, at entry ----------------------------------------
@@ -292,8 +363,9 @@ class CallbackObject : public StubFrame {
     // createSession with the callback written by write, received with translate.
     void createWith(const std::function<status_t(Parcel&)>& writeCallback, const host::BinderTranslator& translate) {
         const Case& c = named(cases, "createSession");
-        const auto& samples = *std::static_pointer_cast<
-            std::tuple<sp<IWifiDisplaySessionCb>, int64_t, deviceInfo, deviceInfo>>(c.samples);
+        const auto& samples =
+            *std::static_pointer_cast<std::tuple<sp<IWifiDisplaySessionCb>, int64_t, deviceInfo, deviceInfo>>(
+                c.samples);
         Parcel written;
         ASSERT_EQ(OK, written.writeInterfaceToken(IWifiDisplaySession::descriptor));
         ASSERT_EQ(OK, writeCallback(written));
@@ -369,9 +441,10 @@ TEST_F(StubFrame, OwnPingAndDebugInfo) {
         int calls = 0;
         DebugInfo info{};
         EXPECT_TRUE(stub->getDebugInfo([&](const DebugInfo& i) {
-                             ++calls;
-                             info = i;
-                         }).isOk());
+                            ++calls;
+                            info = i;
+                        })
+                        .isOk());
         EXPECT_EQ(1, calls);
         EXPECT_EQ(debuggable ? reinterpret_cast<uint64_t>(stub.get()) : 0u, info.ptr);
         EXPECT_EQ(::android::hardware::details::getPidIfSharable(), info.pid);

@@ -18,6 +18,7 @@ class hidl_binder_death_recipient : public IBinder::DeathRecipient {
   public:
     hidl_binder_death_recipient(const sp<hidl_death_recipient>& recipient, uint64_t cookie,
                                 const sp<::android::hidl::base::V1_0::IBase>& base);
+    ~hidl_binder_death_recipient() override;
     void binderDied(const wp<IBinder>& who) override;
     wp<hidl_death_recipient> getRecipient();
 

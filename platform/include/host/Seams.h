@@ -4,12 +4,12 @@
 // and counters of what they were asked. resetSeams() puts every switch back and zeroes the
 // counters.
 
+#include <android/hidl/base/1.0/IBase.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include <android/hidl/base/1.0/IBase.h>
 
 #pragma GCC visibility push(default)
 
@@ -39,7 +39,14 @@ struct Seams {
 };
 
 Seams& seams();
+// Puts every switch back, zeroes the counters and drops the death-adapter observer.
 void resetSeams();
+
+// Told, while a death-recipient adapter (hidl_binder_death_recipient) is being destroyed, of the
+// recipient it was made for: the order of the calls is the order of release. Null: nobody is told.
+using DeathAdapterObserver = std::function<void(const void* recipient)>;
+void observeDeathAdapterRelease(DeathAdapterObserver observer);
+void deathAdapterReleased(const void* recipient);
 
 // Passthrough implementations available in the calling simulated process: what
 // details::getRawServiceInternal falls back to when no binderized service is registered.

@@ -1,8 +1,8 @@
 #include <android/hidl/base/1.0/BpHwBase.h>
-
 #include <hidl/HidlBinderSupport.h>
 #include <hwbinder/Parcel.h>
 #include <hwbinder/ProcessState.h>
+#include <log/log.h>
 
 #include "hidl/BaseWire.h"
 
@@ -56,12 +56,14 @@ Return<void> call(IInterface* self, uint32_t code, WriteArgs writeArgs, ReadResu
 }
 
 // Reads one result and hands it to the callback, which is called only once everything is read.
+// An empty callback ends the process: calling it would throw.
 template <typename T, typename Cb>
-auto resultTo(const Cb& cb) {
-    return [&cb](const Parcel& reply) -> status_t {
+auto resultTo(const Cb& cb, const char* method) {
+    return [&cb, method](const Parcel& reply) -> status_t {
         const T* value = nullptr;
         status_t err = basewire::read(reply, &value);
         if (err != OK) return err;
+        if (!cb) __android_log_assert(nullptr, "HidlBase", "%s: _hidl_cb is empty, but must be callable.", method);
         cb(*value);
         return OK;
     };
@@ -75,7 +77,8 @@ BpHwBase::BpHwBase(const sp<IBinder>& _hidl_impl)
 BpHwBase::~BpHwBase() = default;
 
 Return<void> BpHwBase::_hidl_interfaceChain(IInterface* _hidl_this, HidlInstrumentor*, interfaceChain_cb _hidl_cb) {
-    return call(_hidl_this, HIDL_INTERFACE_CHAIN_TRANSACTION, NoArgs{}, resultTo<hidl_vec<hidl_string>>(_hidl_cb));
+    return call(_hidl_this, HIDL_INTERFACE_CHAIN_TRANSACTION, NoArgs{},
+                resultTo<hidl_vec<hidl_string>>(_hidl_cb, "interfaceChain"));
 }
 
 Return<void> BpHwBase::_hidl_debug(IInterface* _hidl_this, HidlInstrumentor*, const hidl_handle& fd,
@@ -90,11 +93,13 @@ Return<void> BpHwBase::_hidl_debug(IInterface* _hidl_this, HidlInstrumentor*, co
 
 Return<void> BpHwBase::_hidl_interfaceDescriptor(IInterface* _hidl_this, HidlInstrumentor*,
                                                  interfaceDescriptor_cb _hidl_cb) {
-    return call(_hidl_this, HIDL_INTERFACE_DESCRIPTOR_TRANSACTION, NoArgs{}, resultTo<hidl_string>(_hidl_cb));
+    return call(_hidl_this, HIDL_INTERFACE_DESCRIPTOR_TRANSACTION, NoArgs{},
+                resultTo<hidl_string>(_hidl_cb, "interfaceDescriptor"));
 }
 
 Return<void> BpHwBase::_hidl_getHashChain(IInterface* _hidl_this, HidlInstrumentor*, getHashChain_cb _hidl_cb) {
-    return call(_hidl_this, HIDL_GET_HASH_CHAIN_TRANSACTION, NoArgs{}, resultTo<basewire::HashChain>(_hidl_cb));
+    return call(_hidl_this, HIDL_GET_HASH_CHAIN_TRANSACTION, NoArgs{},
+                resultTo<basewire::HashChain>(_hidl_cb, "getHashChain"));
 }
 
 Return<void> BpHwBase::_hidl_setHALInstrumentation(IInterface* _hidl_this, HidlInstrumentor*) {
@@ -106,16 +111,14 @@ Return<void> BpHwBase::_hidl_ping(IInterface* _hidl_this, HidlInstrumentor*) {
 }
 
 Return<void> BpHwBase::_hidl_getDebugInfo(IInterface* _hidl_this, HidlInstrumentor*, getDebugInfo_cb _hidl_cb) {
-    return call(_hidl_this, HIDL_GET_DEBUG_INFO_TRANSACTION, NoArgs{}, resultTo<DebugInfo>(_hidl_cb));
+    return call(_hidl_this, HIDL_GET_DEBUG_INFO_TRANSACTION, NoArgs{}, resultTo<DebugInfo>(_hidl_cb, "getDebugInfo"));
 }
 
 Return<void> BpHwBase::_hidl_notifySyspropsChanged(IInterface* _hidl_this, HidlInstrumentor*) {
     return call(_hidl_this, HIDL_NOTIFY_SYSPROPS_CHANGED_TRANSACTION, NoArgs{}, NoResults{});
 }
 
-Return<void> BpHwBase::interfaceChain(interfaceChain_cb _hidl_cb) {
-    return _hidl_interfaceChain(this, this, _hidl_cb);
-}
+Return<void> BpHwBase::interfaceChain(interfaceChain_cb _hidl_cb) { return _hidl_interfaceChain(this, this, _hidl_cb); }
 Return<void> BpHwBase::debug(const hidl_handle& fd, const hidl_vec<hidl_string>& options) {
     return _hidl_debug(this, this, fd, options);
 }

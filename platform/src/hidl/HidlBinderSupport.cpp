@@ -1,12 +1,11 @@
 #include <hidl/HidlBinderSupport.h>
+#include <hidl/Static.h>
+#include <host/Seams.h>
+#include <hwbinder/Binder.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <hidl/Static.h>
-#include <host/Seams.h>
-#include <hwbinder/Binder.h>
 
 namespace android {
 namespace hardware {
@@ -16,6 +15,8 @@ using ::android::hidl::base::V1_0::IBase;
 hidl_binder_death_recipient::hidl_binder_death_recipient(const sp<hidl_death_recipient>& recipient, uint64_t cookie,
                                                          const sp<IBase>& base)
     : mRecipient(recipient), mCookie(cookie), mBase(base) {}
+
+hidl_binder_death_recipient::~hidl_binder_death_recipient() { host::deathAdapterReleased(mRecipient.unsafe_get()); }
 
 void hidl_binder_death_recipient::binderDied(const wp<IBinder>& /*who*/) {
     sp<hidl_death_recipient> recipient = mRecipient.promote();

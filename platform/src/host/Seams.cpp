@@ -1,11 +1,10 @@
+#include <host/Process.h>
 #include <host/Seams.h>
 
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
-
-#include <host/Process.h>
 
 #include "hidl/RuntimeInternal.h"
 
@@ -30,6 +29,31 @@ void resetSeams() {
     s.canCastInterfaceCalls = 0;
     s.binderCacheCalls = 0;
     s.wrapPassthroughCalls = 0;
+    observeDeathAdapterRelease(nullptr);
+}
+
+namespace {
+struct DeathAdapterSeam {
+    std::mutex lock;
+    DeathAdapterObserver observer;
+};
+DeathAdapterSeam& deathAdapterSeam() {
+    static DeathAdapterSeam* seam = new DeathAdapterSeam();
+    return *seam;
+}
+}  // namespace
+
+void observeDeathAdapterRelease(DeathAdapterObserver observer) {
+    DeathAdapterSeam& seam = deathAdapterSeam();
+    DeathAdapterObserver old;
+    std::lock_guard<std::mutex> guard(seam.lock);
+    old = std::exchange(seam.observer, std::move(observer));
+}
+
+void deathAdapterReleased(const void* recipient) {
+    DeathAdapterSeam& seam = deathAdapterSeam();
+    std::lock_guard<std::mutex> guard(seam.lock);
+    if (seam.observer) seam.observer(recipient);
 }
 
 namespace {

@@ -22,108 +22,114 @@ class WFD_EXPORT BnHwWifiDisplaySession : public ::android::hidl::base::V1_0::Bn
 
     static ::android::status_t _hidl_createSession(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                    const ::android::hardware::Parcel& _hidl_data,
-                                                   ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                   ::android::hardware::Parcel* _hidl_reply,
+                                                   TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_start(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                            const ::android::hardware::Parcel& _hidl_data,
-                                           ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                           ::android::hardware::Parcel* _hidl_reply,
+                                           TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_stop(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                           const ::android::hardware::Parcel& _hidl_data,
-                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_play(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                           const ::android::hardware::Parcel& _hidl_data,
-                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_pause(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                            const ::android::hardware::Parcel& _hidl_data,
-                                           ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                           ::android::hardware::Parcel* _hidl_reply,
+                                           TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_standby(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                              const ::android::hardware::Parcel& _hidl_data,
-                                             ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                             ::android::hardware::Parcel* _hidl_reply,
+                                             TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_teardown(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                               const ::android::hardware::Parcel& _hidl_data,
-                                              ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                              ::android::hardware::Parcel* _hidl_reply,
+                                              TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_setRtpTransportType(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                          const ::android::hardware::Parcel& _hidl_data,
                                                          ::android::hardware::Parcel* _hidl_reply,
-                                                         TransactCallback _hidl_cb);
+                                                         TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_queryTCPSupport(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                      const ::android::hardware::Parcel& _hidl_data,
                                                      ::android::hardware::Parcel* _hidl_reply,
-                                                     TransactCallback _hidl_cb);
+                                                     TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_setDecoderLatencyValue(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                             const ::android::hardware::Parcel& _hidl_data,
                                                             ::android::hardware::Parcel* _hidl_reply,
-                                                            TransactCallback _hidl_cb);
+                                                            TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_tcpPlaybackControlCmd(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                            const ::android::hardware::Parcel& _hidl_data,
                                                            ::android::hardware::Parcel* _hidl_reply,
-                                                           TransactCallback _hidl_cb);
+                                                           TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_negotiateRtpTransportType(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                const ::android::hardware::Parcel& _hidl_data,
                                                                ::android::hardware::Parcel* _hidl_reply,
-                                                               TransactCallback _hidl_cb);
+                                                               TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_executeRuntimeCmd(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                        const ::android::hardware::Parcel& _hidl_data,
                                                        ::android::hardware::Parcel* _hidl_reply,
-                                                       TransactCallback _hidl_cb);
+                                                       TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_getConfigItems(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                     const ::android::hardware::Parcel& _hidl_data,
                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                    TransactCallback _hidl_cb);
+                                                    TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_enableUIBCSession(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                        const ::android::hardware::Parcel& _hidl_data,
                                                        ::android::hardware::Parcel* _hidl_reply,
-                                                       TransactCallback _hidl_cb);
+                                                       TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_disableUIBCSession(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                         const ::android::hardware::Parcel& _hidl_data,
                                                         ::android::hardware::Parcel* _hidl_reply,
-                                                        TransactCallback _hidl_cb);
+                                                        TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_setUIBCSession(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                     const ::android::hardware::Parcel& _hidl_data,
                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                    TransactCallback _hidl_cb);
+                                                    TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_startUIBCDataPath(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                        const ::android::hardware::Parcel& _hidl_data,
                                                        ::android::hardware::Parcel* _hidl_reply,
-                                                       TransactCallback _hidl_cb);
+                                                       TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_stopUIBCDataPath(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                       const ::android::hardware::Parcel& _hidl_data,
                                                       ::android::hardware::Parcel* _hidl_reply,
-                                                      TransactCallback _hidl_cb);
+                                                      TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_setAVMode(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                const ::android::hardware::Parcel& _hidl_data,
-                                               ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                               ::android::hardware::Parcel* _hidl_reply,
+                                               TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_sendAvFormatChange(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                         const ::android::hardware::Parcel& _hidl_data,
                                                         ::android::hardware::Parcel* _hidl_reply,
-                                                        TransactCallback _hidl_cb);
+                                                        TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_setBitrateValue(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                      const ::android::hardware::Parcel& _hidl_data,
                                                      ::android::hardware::Parcel* _hidl_reply,
-                                                     TransactCallback _hidl_cb);
+                                                     TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_setSessionResolution(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                           const ::android::hardware::Parcel& _hidl_data,
                                                           ::android::hardware::Parcel* _hidl_reply,
-                                                          TransactCallback _hidl_cb);
+                                                          TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_getSessionResolution(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                           const ::android::hardware::Parcel& _hidl_data,
                                                           ::android::hardware::Parcel* _hidl_reply,
-                                                          TransactCallback _hidl_cb);
+                                                          TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_getCommonResolutionBitmap(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                const ::android::hardware::Parcel& _hidl_data,
                                                                ::android::hardware::Parcel* _hidl_reply,
-                                                               TransactCallback _hidl_cb);
+                                                               TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_getNegotiatedResolutionBitmap(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                                    const ::android::hardware::Parcel& _hidl_data,
                                                                    ::android::hardware::Parcel* _hidl_reply,
-                                                                   TransactCallback _hidl_cb);
+                                                                   TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_sendIDRRequest(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                     const ::android::hardware::Parcel& _hidl_data,
                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                    TransactCallback _hidl_cb);
+                                                    TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_destroysession(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                     const ::android::hardware::Parcel& _hidl_data,
                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                    TransactCallback _hidl_cb);
+                                                    TransactCallback _hidl_cb) noexcept;
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

@@ -23,27 +23,30 @@ class WFD_EXPORT BnHwWifiDisplaySessionAudioTrackCb : public ::android::hidl::ba
     static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                       const ::android::hardware::Parcel& _hidl_data,
                                                       ::android::hardware::Parcel* _hidl_reply,
-                                                      TransactCallback _hidl_cb);
+                                                      TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_pause(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                            const ::android::hardware::Parcel& _hidl_data,
-                                           ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                           ::android::hardware::Parcel* _hidl_reply,
+                                           TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_resume(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                             const ::android::hardware::Parcel& _hidl_data,
-                                            ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                            ::android::hardware::Parcel* _hidl_reply,
+                                            TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_start(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                            const ::android::hardware::Parcel& _hidl_data,
-                                           ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                           ::android::hardware::Parcel* _hidl_reply,
+                                           TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_stop(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                           const ::android::hardware::Parcel& _hidl_data,
-                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                          ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_audioProxyClosed(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                       const ::android::hardware::Parcel& _hidl_data,
                                                       ::android::hardware::Parcel* _hidl_reply,
-                                                      TransactCallback _hidl_cb);
+                                                      TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_isProxyAvailable(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                       const ::android::hardware::Parcel& _hidl_data,
                                                       ::android::hardware::Parcel* _hidl_reply,
-                                                      TransactCallback _hidl_cb);
+                                                      TransactCallback _hidl_cb) noexcept;
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

@@ -22,23 +22,24 @@ class WFD_EXPORT BnHwWifiDisplaySessionCb : public ::android::hidl::base::V1_0::
 
     static ::android::status_t _hidl_notify(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                             const ::android::hardware::Parcel& _hidl_data,
-                                            ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                            ::android::hardware::Parcel* _hidl_reply,
+                                            TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_notifyMediaTrackCreated(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                              const ::android::hardware::Parcel& _hidl_data,
                                                              ::android::hardware::Parcel* _hidl_reply,
-                                                             TransactCallback _hidl_cb);
+                                                             TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_notifyMediaTrackDeleted(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                              const ::android::hardware::Parcel& _hidl_data,
                                                              ::android::hardware::Parcel* _hidl_reply,
-                                                             TransactCallback _hidl_cb);
+                                                             TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_notifyUIBCGenericEvent(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                             const ::android::hardware::Parcel& _hidl_data,
                                                             ::android::hardware::Parcel* _hidl_reply,
-                                                            TransactCallback _hidl_cb);
+                                                            TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_notifyUIBCHIDEvent(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                         const ::android::hardware::Parcel& _hidl_data,
                                                         ::android::hardware::Parcel* _hidl_reply,
-                                                        TransactCallback _hidl_cb);
+                                                        TransactCallback _hidl_cb) noexcept;
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

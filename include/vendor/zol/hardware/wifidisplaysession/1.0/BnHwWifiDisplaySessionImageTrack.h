@@ -23,20 +23,23 @@ class WFD_EXPORT BnHwWifiDisplaySessionImageTrack : public ::android::hidl::base
     static ::android::status_t _hidl_createMediaTrack(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                       const ::android::hardware::Parcel& _hidl_data,
                                                       ::android::hardware::Parcel* _hidl_reply,
-                                                      TransactCallback _hidl_cb);
+                                                      TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_encode(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                             const ::android::hardware::Parcel& _hidl_data,
-                                            ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                            ::android::hardware::Parcel* _hidl_reply,
+                                            TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_getTrackInfo(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                   const ::android::hardware::Parcel& _hidl_data,
-                                                  ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                  ::android::hardware::Parcel* _hidl_reply,
+                                                  TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_clearOverlays(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                    const ::android::hardware::Parcel& _hidl_data,
-                                                   ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                   ::android::hardware::Parcel* _hidl_reply,
+                                                   TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_destroyMediaTrack(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                        const ::android::hardware::Parcel& _hidl_data,
                                                        ::android::hardware::Parcel* _hidl_reply,
-                                                       TransactCallback _hidl_cb);
+                                                       TransactCallback _hidl_cb) noexcept;
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

@@ -22,27 +22,32 @@ class WFD_EXPORT BnHwWifiDisplaySessionVideoTrackCb : public ::android::hidl::ba
 
     static ::android::status_t _hidl_setFreeBuffer(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                    const ::android::hardware::Parcel& _hidl_data,
-                                                   ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                   ::android::hardware::Parcel* _hidl_reply,
+                                                   TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_trackInfoUpdated(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                       const ::android::hardware::Parcel& _hidl_data,
                                                       ::android::hardware::Parcel* _hidl_reply,
-                                                      TransactCallback _hidl_cb);
+                                                      TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_trackPause(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                 const ::android::hardware::Parcel& _hidl_data,
-                                                ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                ::android::hardware::Parcel* _hidl_reply,
+                                                TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_trackResume(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                  const ::android::hardware::Parcel& _hidl_data,
-                                                 ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                 ::android::hardware::Parcel* _hidl_reply,
+                                                 TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_trackStart(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                 const ::android::hardware::Parcel& _hidl_data,
-                                                ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                                ::android::hardware::Parcel* _hidl_reply,
+                                                TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_trackStop(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                const ::android::hardware::Parcel& _hidl_data,
-                                               ::android::hardware::Parcel* _hidl_reply, TransactCallback _hidl_cb);
+                                               ::android::hardware::Parcel* _hidl_reply,
+                                               TransactCallback _hidl_cb) noexcept;
     static ::android::status_t _hidl_resetFrameSkip(::android::hidl::base::V1_0::BnHwBase* _hidl_this,
                                                     const ::android::hardware::Parcel& _hidl_data,
                                                     ::android::hardware::Parcel* _hidl_reply,
-                                                    TransactCallback _hidl_cb);
+                                                    TransactCallback _hidl_cb) noexcept;
 
     // The stub's own answers, not reached by transactions.
     Return<void> ping();

@@ -27,97 +27,102 @@ class WFD_EXPORT BpHwWifiDisplaySession : public ::android::hardware::BpInterfac
                                             ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
                                             const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId,
                                             const deviceInfo& localDevice, const deviceInfo& peerDevice,
-                                            createSession_cb _hidl_cb);
+                                            createSession_cb _hidl_cb) noexcept;
     static Return<int32_t> _hidl_start(::android::hardware::IInterface* _hidl_this,
                                        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                       int64_t sessionId);
+                                       int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_stop(::android::hardware::IInterface* _hidl_this,
                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                      int64_t sessionId);
+                                      int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_play(::android::hardware::IInterface* _hidl_this,
                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                      int64_t sessionId);
+                                      int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_pause(::android::hardware::IInterface* _hidl_this,
                                        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                       int64_t sessionId);
+                                       int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_standby(::android::hardware::IInterface* _hidl_this,
                                          ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                         int64_t sessionId);
+                                         int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_teardown(::android::hardware::IInterface* _hidl_this,
                                           ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                          int64_t sessionId, bool isTriggered);
+                                          int64_t sessionId, bool isTriggered) noexcept;
     static Return<int32_t> _hidl_setRtpTransportType(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-        int32_t transportType);
+        int32_t transportType) noexcept;
     static Return<int32_t> _hidl_queryTCPSupport(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_setDecoderLatencyValue(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t latency);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        int32_t latency) noexcept;
     static Return<int32_t> _hidl_tcpPlaybackControlCmd(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t cmdType,
-        int32_t cmdValue);
+        int32_t cmdValue) noexcept;
     static Return<int32_t> _hidl_negotiateRtpTransportType(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-        int32_t transportType, int32_t bufferLenMs, int32_t portNum);
+        int32_t transportType, int32_t bufferLenMs, int32_t portNum) noexcept;
     static Return<int32_t> _hidl_executeRuntimeCmd(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-        WFDRuntimeCommands cmd);
+        WFDRuntimeCommands cmd) noexcept;
     static Return<void> _hidl_getConfigItems(::android::hardware::IInterface* _hidl_this,
                                              ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                             int64_t sessionId, getConfigItems_cb _hidl_cb);
+                                             int64_t sessionId, getConfigItems_cb _hidl_cb) noexcept;
     static Return<int32_t> _hidl_enableUIBCSession(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        int32_t param) noexcept;
     static Return<int32_t> _hidl_disableUIBCSession(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t param);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        int32_t param) noexcept;
     static Return<int32_t> _hidl_setUIBCSession(::android::hardware::IInterface* _hidl_this,
                                                 ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                                int64_t sessionId, int32_t param);
+                                                int64_t sessionId, int32_t param) noexcept;
     static Return<int32_t> _hidl_startUIBCDataPath(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_stopUIBCDataPath(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_setAVMode(::android::hardware::IInterface* _hidl_this,
                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                           int64_t sessionId, int32_t mode);
+                                           int64_t sessionId, int32_t mode) noexcept;
     static Return<int32_t> _hidl_sendAvFormatChange(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t codec,
-        int32_t profile, int32_t level, int32_t formatType, uint64_t value, const hidl_vec<int32_t>& resParams);
+        int32_t profile, int32_t level, int32_t formatType, uint64_t value,
+        const hidl_vec<int32_t>& resParams) noexcept;
     static Return<int32_t> _hidl_setBitrateValue(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t bitrate);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
+        int32_t bitrate) noexcept;
     static Return<int32_t> _hidl_setSessionResolution(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId, int32_t formatType,
-        uint64_t value, const hidl_vec<int32_t>& resParams);
+        uint64_t value, const hidl_vec<int32_t>& resParams) noexcept;
     static Return<void> _hidl_getSessionResolution(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-        getSessionResolution_cb _hidl_cb);
+        getSessionResolution_cb _hidl_cb) noexcept;
     static Return<void> _hidl_getCommonResolutionBitmap(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-        getCommonResolutionBitmap_cb _hidl_cb);
+        getCommonResolutionBitmap_cb _hidl_cb) noexcept;
     static Return<void> _hidl_getNegotiatedResolutionBitmap(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t sessionId,
-        getNegotiatedResolutionBitmap_cb _hidl_cb);
+        getNegotiatedResolutionBitmap_cb _hidl_cb) noexcept;
     static Return<int32_t> _hidl_sendIDRRequest(::android::hardware::IInterface* _hidl_this,
                                                 ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                                int64_t sessionId);
+                                                int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_destroysession(::android::hardware::IInterface* _hidl_this,
                                                 ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                                int64_t sessionId);
+                                                int64_t sessionId) noexcept;
     Return<void> createSession(const sp<IWifiDisplaySessionCb>& cb, int64_t instanceId, const deviceInfo& localDevice,
                                const deviceInfo& peerDevice, createSession_cb _hidl_cb) override;
     Return<int32_t> start(int64_t sessionId) override;

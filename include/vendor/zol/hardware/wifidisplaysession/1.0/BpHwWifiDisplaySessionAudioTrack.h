@@ -28,19 +28,20 @@ class WFD_EXPORT BpHwWifiDisplaySessionAudioTrack
                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
                                                uint64_t sessionId, uint64_t trackId,
                                                const sp<IWifiDisplaySessionAudioTrackCb>& cb,
-                                               createMediaTrack_cb _hidl_cb);
+                                               createMediaTrack_cb _hidl_cb) noexcept;
     static Return<void> _hidl_getTrackInfo(::android::hardware::IInterface* _hidl_this,
                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                           int64_t mediaTrackId, getTrackInfo_cb _hidl_cb);
+                                           int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) noexcept;
     static Return<void> _hidl_setProxyInvalid(::android::hardware::IInterface* _hidl_this,
                                               ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                              int64_t mediaTrackId);
+                                              int64_t mediaTrackId) noexcept;
     static Return<void> _hidl_setProxyAvailability(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId, bool available);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
+        bool available) noexcept;
     static Return<void> _hidl_destroyMediaTrack(::android::hardware::IInterface* _hidl_this,
                                                 ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                                int64_t mediaTrackId);
+                                                int64_t mediaTrackId) noexcept;
     Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionAudioTrackCb>& cb,
                                   createMediaTrack_cb _hidl_cb) override;
     Return<void> getTrackInfo(int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) override;

@@ -27,25 +27,25 @@ class WFD_EXPORT BpHwWifiDisplaySessionAudioTrackCb
     static Return<int32_t> _hidl_trackInfoUpdated(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-        const mediaInfo& info);
+        const mediaInfo& info) noexcept;
     static Return<int32_t> _hidl_pause(::android::hardware::IInterface* _hidl_this,
                                        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                       int64_t mediaTrackId);
+                                       int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_resume(::android::hardware::IInterface* _hidl_this,
                                         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                        int64_t mediaTrackId);
+                                        int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_start(::android::hardware::IInterface* _hidl_this,
                                        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                       int64_t mediaTrackId);
+                                       int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_stop(::android::hardware::IInterface* _hidl_this,
                                       ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                      int64_t mediaTrackId);
+                                      int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_audioProxyClosed(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_isProxyAvailable(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId) noexcept;
     Return<int32_t> trackInfoUpdated(int64_t mediaTrackId, const mediaInfo& info) override;
     Return<int32_t> pause(int64_t mediaTrackId) override;
     Return<int32_t> resume(int64_t mediaTrackId) override;

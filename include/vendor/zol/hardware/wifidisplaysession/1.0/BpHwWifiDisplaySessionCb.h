@@ -26,22 +26,23 @@ class WFD_EXPORT BpHwWifiDisplaySessionCb : public ::android::hardware::BpInterf
     static Return<int32_t> _hidl_notify(::android::hardware::IInterface* _hidl_this,
                                         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
                                         int64_t sessionId, const hidl_string& eventName,
-                                        const hidl_vec<hidl_string>& eventParams);
+                                        const hidl_vec<hidl_string>& eventParams) noexcept;
     static Return<int32_t> _hidl_notifyMediaTrackCreated(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId, uint64_t trackId,
-        WFDMediaTrackType trackType);
+        WFDMediaTrackType trackType) noexcept;
     static Return<int32_t> _hidl_notifyMediaTrackDeleted(
         ::android::hardware::IInterface* _hidl_this,
-        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId, uint64_t trackId);
+        ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, uint64_t sessionId,
+        uint64_t trackId) noexcept;
     static Return<int32_t> _hidl_notifyUIBCGenericEvent(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, const uibc_event_t& event,
-        int64_t sessionId);
+        int64_t sessionId) noexcept;
     static Return<int32_t> _hidl_notifyUIBCHIDEvent(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, const hidl_vec<uint8_t>& report,
-        uint8_t reportType, uint8_t hidType);
+        uint8_t reportType, uint8_t hidType) noexcept;
     Return<int32_t> notify(int64_t sessionId, const hidl_string& eventName,
                            const hidl_vec<hidl_string>& eventParams) override;
     Return<int32_t> notifyMediaTrackCreated(uint64_t sessionId, uint64_t trackId, WFDMediaTrackType trackType) override;

@@ -28,19 +28,20 @@ class WFD_EXPORT BpHwWifiDisplaySessionImageTrack
                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
                                                uint64_t sessionId, uint64_t trackId,
                                                const sp<IWifiDisplaySessionImageTrackCb>& cb,
-                                               createMediaTrack_cb _hidl_cb);
+                                               createMediaTrack_cb _hidl_cb) noexcept;
     static Return<int32_t> _hidl_encode(::android::hardware::IInterface* _hidl_this,
                                         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                        int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample);
+                                        int64_t mediaTrackId, const hidl_handle& buffer,
+                                        const sampleInfo& sample) noexcept;
     static Return<void> _hidl_getTrackInfo(::android::hardware::IInterface* _hidl_this,
                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                           int64_t mediaTrackId, getTrackInfo_cb _hidl_cb);
+                                           int64_t mediaTrackId, getTrackInfo_cb _hidl_cb) noexcept;
     static Return<int32_t> _hidl_clearOverlays(::android::hardware::IInterface* _hidl_this,
                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                               int64_t mediaTrackId);
+                                               int64_t mediaTrackId) noexcept;
     static Return<void> _hidl_destroyMediaTrack(::android::hardware::IInterface* _hidl_this,
                                                 ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                                int64_t mediaTrackId);
+                                                int64_t mediaTrackId) noexcept;
     Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionImageTrackCb>& cb,
                                   createMediaTrack_cb _hidl_cb) override;
     Return<int32_t> encode(int64_t mediaTrackId, const hidl_handle& buffer, const sampleInfo& sample) override;

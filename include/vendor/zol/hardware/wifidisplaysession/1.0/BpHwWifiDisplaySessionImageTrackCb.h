@@ -26,23 +26,23 @@ class WFD_EXPORT BpHwWifiDisplaySessionImageTrackCb
 
     static Return<int32_t> _hidl_setFreeBuffer(::android::hardware::IInterface* _hidl_this,
                                                ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                               int64_t mediaTrackId, int64_t bufferId);
+                                               int64_t mediaTrackId, int64_t bufferId) noexcept;
     static Return<int32_t> _hidl_trackInfoUpdated(
         ::android::hardware::IInterface* _hidl_this,
         ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor, int64_t mediaTrackId,
-        const imageInfo& info);
+        const imageInfo& info) noexcept;
     static Return<int32_t> _hidl_trackPause(::android::hardware::IInterface* _hidl_this,
                                             ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                            int64_t mediaTrackId);
+                                            int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_trackResume(::android::hardware::IInterface* _hidl_this,
                                              ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                             int64_t mediaTrackId);
+                                             int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_trackStart(::android::hardware::IInterface* _hidl_this,
                                             ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                            int64_t mediaTrackId);
+                                            int64_t mediaTrackId) noexcept;
     static Return<int32_t> _hidl_trackStop(::android::hardware::IInterface* _hidl_this,
                                            ::android::hardware::details::HidlInstrumentor* _hidl_this_instrumentor,
-                                           int64_t mediaTrackId);
+                                           int64_t mediaTrackId) noexcept;
     Return<int32_t> setFreeBuffer(int64_t mediaTrackId, int64_t bufferId) override;
     Return<int32_t> trackInfoUpdated(int64_t mediaTrackId, const imageInfo& info) override;
     Return<int32_t> trackPause(int64_t mediaTrackId) override;
