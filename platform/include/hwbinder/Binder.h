@@ -6,12 +6,17 @@
 
 #include <hwbinder/IBinder.h>
 
+// The transport's own types, private to the platform: declared outside the exported region so
+// that they and their members stay hidden.
+namespace host {
+struct Node;
+struct Transport;
+}  // namespace host
+
 #pragma GCC visibility push(default)
 
 namespace host {
 class Process;
-struct Node;
-struct Transport;
 }  // namespace host
 
 namespace android {

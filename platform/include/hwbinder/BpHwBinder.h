@@ -6,12 +6,17 @@
 
 #include <hwbinder/IBinder.h>
 
+// The transport's own types, private to the platform: declared outside the exported region so
+// that they and their members stay hidden.
+namespace host {
+struct Node;
+struct Transport;
+}  // namespace host
+
 #pragma GCC visibility push(default)
 
 namespace host {
 class Process;
-struct Node;
-struct Transport;
 }  // namespace host
 
 namespace android {
@@ -50,7 +55,8 @@ class BpHwBinder : public IBinder {
     // Tells every linked recipient, once, that the remote object has died.
     void sendObituary();
 
-    BpHwBinder(std::shared_ptr<host::Node> node, host::Process* holder);
+    // Made by the transport alone, so not exported.
+    __attribute__((visibility("hidden"))) BpHwBinder(std::shared_ptr<host::Node> node, host::Process* holder);
     ~BpHwBinder() override;
 
   private:
