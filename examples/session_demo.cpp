@@ -1,20 +1,24 @@
 // A sample session service and client in two simulated processes: the service registers its
-// session, the client finds it, opens a session with a callback object, drives it, and hears
-// the service's events through the callback.
-
-#include <cstdarg>
-#include <cstdio>
-#include <mutex>
-#include <string>
+// session and its video track, the client finds them, opens a session with a callback object,
+// drives it, opens a video track with a callback object of its own, and hears the service's
+// events through both callbacks.
 
 #include <hidl/HidlTransportSupport.h>
 #include <host/Process.h>
 #include <hwbinder/ProcessState.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySession.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionCb.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionVideoTrack.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/IWifiDisplaySessionVideoTrackCb.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
 
 using namespace vendor::zol::hardware::wifidisplaysession::V1_0;
 using android::sp;
+using android::hardware::hidl_handle;
 using android::hardware::hidl_string;
 using android::hardware::hidl_vec;
 using android::hardware::Return;
@@ -120,10 +124,71 @@ class DemoCallback : public IWifiDisplaySessionCb {
     Return<int32_t> notifyUIBCHIDEvent(const hidl_vec<uint8_t>&, uint8_t, uint8_t) override { return 0; }
 };
 
+// The service's video track: it keeps the client's track callback, tells it when the track
+// starts and stops, and hands each encoded frame's buffer back through it.
+class DemoVideoTrack : public IWifiDisplaySessionVideoTrack {
+  public:
+    Return<void> createMediaTrack(uint64_t sessionId, uint64_t trackId, const sp<IWifiDisplaySessionVideoTrackCb>& cb,
+                                  createMediaTrack_cb _hidl_cb) override {
+        const int64_t mediaTrackId = 2000 + static_cast<int64_t>(trackId);
+        say("service", "createMediaTrack(session %llu, track %llu) -> media track %lld",
+            static_cast<unsigned long long>(sessionId), static_cast<unsigned long long>(trackId),
+            static_cast<long long>(mediaTrackId));
+        mCallback = cb;
+        if (mCallback != nullptr) mCallback->trackStart(mediaTrackId);
+        _hidl_cb(0, mediaTrackId);
+        return Void();
+    }
+    Return<int32_t> encode(int64_t mediaTrackId, const hidl_handle&, const sampleInfo& sample) override {
+        say("service", "encode(%lld): %d bytes at %lld us", static_cast<long long>(mediaTrackId), sample.size,
+            static_cast<long long>(sample.timestampUs));
+        if (mCallback != nullptr) mCallback->setFreeBuffer(mediaTrackId, sample.bufferId);
+        return 0;
+    }
+    Return<void> getTrackInfo(int64_t, getTrackInfo_cb _hidl_cb) override {
+        mediaInfo info{};
+        info.width = 1920;
+        info.height = 1080;
+        info.frameRate = 30;
+        info.bitrate = 8000000;
+        _hidl_cb(0, info);
+        return Void();
+    }
+    Return<void> destroyMediaTrack(int64_t mediaTrackId) override {
+        say("service", "destroyMediaTrack(%lld)", static_cast<long long>(mediaTrackId));
+        if (mCallback != nullptr) mCallback->trackStop(mediaTrackId);
+        mCallback = nullptr;
+        return Void();
+    }
+
+  private:
+    sp<IWifiDisplaySessionVideoTrackCb> mCallback;
+};
+
+// The client's video track callback.
+class DemoVideoTrackCallback : public IWifiDisplaySessionVideoTrackCb {
+  public:
+    Return<int32_t> setFreeBuffer(int64_t id, int64_t bufferId) override {
+        say("client", "track %lld: buffer %lld is free", static_cast<long long>(id), static_cast<long long>(bufferId));
+        return 0;
+    }
+    Return<int32_t> trackInfoUpdated(int64_t, const videoInfo&) override { return 0; }
+    Return<int32_t> trackPause(int64_t) override { return 0; }
+    Return<int32_t> trackResume(int64_t) override { return 0; }
+    Return<int32_t> trackStart(int64_t id) override {
+        say("client", "track %lld: started", static_cast<long long>(id));
+        return 0;
+    }
+    Return<int32_t> trackStop(int64_t id) override {
+        say("client", "track %lld: stopped", static_cast<long long>(id));
+        return 0;
+    }
+    Return<int32_t> resetFrameSkip(int64_t) override { return 0; }
+};
+
 }  // namespace
 
 int main() {
-
     auto service = host::Process::create("service");
     auto client = host::Process::create("client");
 
@@ -133,6 +198,9 @@ int main() {
         sp<IWifiDisplaySession> session = new DemoSession;
         const android::status_t status = session->registerAsService("default");
         say("service", "registered IWifiDisplaySession/default: status %d", status);
+        sp<IWifiDisplaySessionVideoTrack> track = new DemoVideoTrack;
+        const android::status_t trackStatus = track->registerAsService("default");
+        say("service", "registered IWifiDisplaySessionVideoTrack/default: status %d", trackStatus);
     });
 
     int failures = 0;
@@ -167,9 +235,35 @@ int main() {
             Return<int32_t> result = (session.get()->*step)(sessionId);
             if (!result.isOk() || static_cast<int32_t>(result) != 0) ++failures;
         }
-        session->getSessionResolution(sessionId, [](int32_t, int32_t w, int32_t h) {
-            say("client", "resolution %dx%d", w, h);
+        session->getSessionResolution(sessionId,
+                                      [](int32_t, int32_t w, int32_t h) { say("client", "resolution %dx%d", w, h); });
+
+        sp<IWifiDisplaySessionVideoTrack> track = IWifiDisplaySessionVideoTrack::getService("default");
+        if (track == nullptr) {
+            say("client", "no video track service");
+            ++failures;
+            return;
+        }
+        int64_t mediaTrackId = -1;
+        auto opened = track->createMediaTrack(static_cast<uint64_t>(sessionId), 1, new DemoVideoTrackCallback,
+                                              [&](int64_t result, int64_t id) {
+                                                  say("client", "createMediaTrack -> result %lld, media track %lld",
+                                                      static_cast<long long>(result), static_cast<long long>(id));
+                                                  mediaTrackId = id;
+                                              });
+        if (!opened.isOk() || mediaTrackId < 0) ++failures;
+        track->getTrackInfo(mediaTrackId, [](int32_t status, const mediaInfo& info) {
+            say("client", "getTrackInfo -> status %d: %dx%d at %d fps, %d bit/s", status, info.width, info.height,
+                info.frameRate, info.bitrate);
         });
+        sampleInfo sample{};
+        sample.timestampUs = 33333;
+        sample.size = 4096;
+        sample.bufferId = 7;
+        Return<int32_t> encoded = track->encode(mediaTrackId, hidl_handle(), sample);
+        if (!encoded.isOk() || static_cast<int32_t>(encoded) != 0) ++failures;
+        if (!track->destroyMediaTrack(mediaTrackId).isOk()) ++failures;
+
         if (static_cast<int32_t>(session->destroysession(sessionId)) != 0) ++failures;
     });
 
