@@ -397,9 +397,12 @@ void serve(T& t, uint32_t code, host::WireParcel&& wire, uint32_t flags) {
 inline void writeSeed(const std::string& path, const std::vector<uint8_t>& front, const std::vector<uint8_t>& tail) {
     std::vector<uint8_t> bytes = front;
     bytes.insert(bytes.end(), tail.rbegin(), tail.rend());
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+    // A seed that cannot be written fails the run that asked for it.
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const bool written = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f == nullptr || std::fclose(f) != 0 || !written) {
+        std::perror(path.c_str());
+        std::exit(1);
     }
 }
 
