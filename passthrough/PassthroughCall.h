@@ -66,11 +66,33 @@ struct PassthroughCall<M, TypeList<A...>, Kind> {
     template <typename... Cb>
     static ReturnType call(const HidlInstrumentor& wrapper, Interface* impl, A... args, Cb... cb) noexcept {
         static_assert(sizeof...(Cb) == (Kind == MethodKind::Callback ? 1 : 0), "a callback method takes _hidl_cb last");
-        traceBegin(M::passthroughSection);
-        if (wrapper.isInstrumentationEnabled()) {
-            report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name,
-                   {addressOf(&args)...}, M::reportPackage);
+        // The trace tag and the instrumentation flag first: with both off, a value or void call is
+        // the implementation's own call between two pairs of tests.
+        const bool tracing = (atrace_get_enabled_tags() & ATRACE_TAG_HAL) != 0;
+        const bool instrument = wrapper.isInstrumentationEnabled();
+        if constexpr (kPlain) {
+            if (__builtin_expect(!tracing && !instrument, 1)) return plainCall(wrapper, impl, args...);
         }
+        return fullCall(tracing, instrument, wrapper, impl, args..., cb...);
+    }
+
+  private:
+    // Value and void methods pass every argument on as it came (no callback object to wrap).
+    static constexpr bool kPlain = Kind != MethodKind::Callback;
+
+    // The implementation's Return is built in the caller's own (one return of one object all the
+    // way), so that a call adds no move or destruction of a Return.
+    static ReturnType plainCall(const HidlInstrumentor& wrapper, Interface* impl, A... args) {
+        ReturnType ret = (impl->*M::fn)(std::forward<A>(args)...);
+        finish(wrapper, ret);
+        return ret;
+    }
+
+    template <typename... Cb>
+    __attribute__((noinline)) static ReturnType fullCall(bool tracing, bool instrument, const HidlInstrumentor& wrapper,
+                                                         Interface* impl, A... args, Cb&... cb) {
+        if (tracing) atrace_begin_body(M::passthroughSection);
+        if (instrument) reportEntry<A...>(wrapper, args...);
         // Prepared after the entry report, which lists the caller's own objects.
         const std::tuple<PassedOn<A>...> passed(PassedOn<A>(std::forward<A>(args))...);
         const bool allPassed = std::apply([](const auto&... p) { return (p.ok() && ...); }, passed);
@@ -82,26 +104,52 @@ struct PassthroughCall<M, TypeList<A...>, Kind> {
         if constexpr (Kind == MethodKind::Callback) {
             return callBack(wrapper, impl, passed, cb...);
         } else {
-            ReturnType ret = std::apply([&](const auto&... p) { return (impl->*M::fn)(p.get()...); }, passed);
-            if constexpr (Kind == MethodKind::Value) {
-                const typename Signature::ReturnType value = ret;
-                traceEnd();
-                if (wrapper.isInstrumentationEnabled()) {
-                    report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
-                           {addressOf(&value)}, M::reportPackage);
-                }
-            } else {
-                traceEnd();
-                if (wrapper.isInstrumentationEnabled()) {
-                    report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
-                           {}, M::reportPackage);
-                }
-            }
-            return ret;
+            return callDirect(wrapper, impl, passed);
         }
     }
 
-  private:
+    template <typename Passed>
+    static ReturnType callDirect(const HidlInstrumentor& wrapper, Interface* impl, const Passed& passed) {
+        ReturnType ret = std::apply([&](const auto&... p) { return (impl->*M::fn)(p.get()...); }, passed);
+        finish(wrapper, ret);
+        return ret;
+    }
+
+    // The tail of value and void methods: a value goes through the platform's value retrieval;
+    // then the section ends and the exit is reported, the tag and the flag asked anew.
+    static void finish(const HidlInstrumentor& wrapper, const ReturnType& ret) {
+        if constexpr (Kind == MethodKind::Value) (void)static_cast<typename Signature::ReturnType>(ret);
+        const bool tracing = (atrace_get_enabled_tags() & ATRACE_TAG_HAL) != 0;
+        const bool instrument = wrapper.isInstrumentationEnabled();
+        if (__builtin_expect(tracing || instrument, 0)) finishTracedOrReported(wrapper, ret, tracing, instrument);
+    }
+    __attribute__((noinline, cold)) static void finishTracedOrReported(const HidlInstrumentor& wrapper,
+                                                                       const ReturnType& ret, bool tracing,
+                                                                       bool instrument) {
+        if (tracing) atrace_end_body();
+        if (!instrument) return;
+        if constexpr (Kind == MethodKind::Value) {
+            const typename Signature::ReturnType value = ret;
+            reportExit(wrapper, addressOf(&value));
+        } else {
+            reportExit(wrapper);
+        }
+    }
+
+    // The reports are out of line: with instrumentation off, a call is the flag tests alone, and
+    // the call path keeps a small frame. Scalars are listed by the address of the wrapper's own
+    // copy, which is the report's parameter; everything else by the caller's object.
+    template <typename... V>
+    __attribute__((noinline, cold)) static void reportEntry(const HidlInstrumentor& wrapper, V... args) {
+        report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_ENTRY, M::reportInterface, M::name,
+               {addressOf(&args)...}, M::reportPackage);
+    }
+    template <typename... P>
+    __attribute__((noinline, cold)) static void reportExit(const HidlInstrumentor& wrapper, P... addresses) {
+        report(wrapper, Info::logTag, InstrumentationEvent::PASSTHROUGH_EXIT, M::reportInterface, M::name,
+               {addresses...}, M::reportPackage);
+    }
+
     // What the forwarding callback refers to: one reference, so that it needs no heap memory.
     template <typename Cb>
     struct Forwarding {

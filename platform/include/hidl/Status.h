@@ -1,11 +1,11 @@
 #pragma once
 
+#include <utils/Errors.h>
+
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include <utils/Errors.h>
 
 #pragma GCC visibility push(default)
 
@@ -13,6 +13,9 @@ namespace android {
 namespace hardware {
 
 class Parcel;
+namespace details {
+class return_status;
+}  // namespace details
 
 // The outcome of a call: either OK, an exception code with a message, or (for
 // EX_TRANSACTION_FAILED) a platform status code that says what failed in transport.
@@ -59,6 +62,7 @@ class Status final {
   private:
     friend status_t readFromParcel(Status* s, const Parcel& parcel);
     friend status_t writeToParcel(const Status& s, Parcel* parcel);
+    friend class details::return_status;
 
     Status(int32_t exceptionCode, int32_t errorCode, std::string message);
 
@@ -79,15 +83,29 @@ namespace details {
 // What every Return<T> carries. The platform's check: taking the value of a failed Return (or
 // assertOk on one) logs the status and ends the process, as on a device. A failed Return that
 // is destroyed without anyone having looked at its status is reported on standard error only.
+// Moving, checking and destroying an OK status is inline and cheap, since every call makes and
+// drops one; only the failure paths are out of line.
 class return_status {
   public:
     return_status() = default;
     return_status(const Status& s) : mStatus(s) {}
     return_status(const return_status&) = delete;
     return_status& operator=(const return_status&) = delete;
-    return_status(return_status&& other) noexcept { *this = std::move(other); }
-    return_status& operator=(return_status&& other) noexcept;
-    ~return_status();
+    return_status(return_status&& other) noexcept
+        : mStatus(std::move(other.mStatus)), mCheckedStatus(other.mCheckedStatus) {
+        other.forget();
+    }
+    return_status& operator=(return_status&& other) noexcept {
+        if (this == &other) return *this;
+        if (!mCheckedStatus && !mStatus.isOk()) reportOverwritten();
+        mStatus = std::move(other.mStatus);
+        mCheckedStatus = other.mCheckedStatus;
+        other.forget();
+        return *this;
+    }
+    ~return_status() {
+        if (!mCheckedStatus && !mStatus.isOk()) reportUnchecked();
+    }
 
     bool isOk() const {
         mCheckedStatus = true;
@@ -97,14 +115,32 @@ class return_status {
         return mStatus.exceptionCode() == Status::EX_TRANSACTION_FAILED && mStatus.transactionError() == DEAD_OBJECT;
     }
     // Ends the process if the status is not OK.
-    void assertOk() const;
+    void assertOk() const {
+        mCheckedStatus = true;
+        if (!mStatus.isOk()) failAssertOk();
+    }
     std::string description() const { return mStatus.description(); }
 
   protected:
     // Called before a value is taken: ends the process if the status is not OK.
-    void onValueRetrieval() const;
+    void onValueRetrieval() const {
+        mCheckedStatus = true;
+        if (!mStatus.isOk()) failValueRetrieval();
+    }
 
   private:
+    // The moved-from holder no longer speaks for the status.
+    void forget() noexcept {
+        mStatus.mException = Status::EX_NONE;
+        mStatus.mErrorCode = OK;
+        mStatus.mMessage.clear();
+        mCheckedStatus = true;
+    }
+    void reportOverwritten() const noexcept;
+    void reportUnchecked() const noexcept;
+    [[noreturn]] void failAssertOk() const;
+    [[noreturn]] void failValueRetrieval() const;
+
     Status mStatus;
     mutable bool mCheckedStatus = false;
 

@@ -1,10 +1,9 @@
 #include <hidl/Status.h>
+#include <hwbinder/Parcel.h>
+#include <log/log.h>
 
 #include <cstdio>
 #include <utility>
-
-#include <hwbinder/Parcel.h>
-#include <log/log.h>
 
 namespace android {
 namespace hardware {
@@ -13,42 +12,73 @@ namespace {
 
 std::string exceptionName(int32_t exception) {
     switch (exception) {
-        case Status::EX_NONE: return "EX_NONE";
-        case Status::EX_SECURITY: return "EX_SECURITY";
-        case Status::EX_BAD_PARCELABLE: return "EX_BAD_PARCELABLE";
-        case Status::EX_ILLEGAL_ARGUMENT: return "EX_ILLEGAL_ARGUMENT";
-        case Status::EX_NULL_POINTER: return "EX_NULL_POINTER";
-        case Status::EX_ILLEGAL_STATE: return "EX_ILLEGAL_STATE";
-        case Status::EX_NETWORK_MAIN_THREAD: return "EX_NETWORK_MAIN_THREAD";
-        case Status::EX_UNSUPPORTED_OPERATION: return "EX_UNSUPPORTED_OPERATION";
-        case Status::EX_HAS_REPLY_HEADER: return "EX_HAS_REPLY_HEADER";
-        case Status::EX_TRANSACTION_FAILED: return "EX_TRANSACTION_FAILED";
-        default: return "UNKNOWN_EXCEPTION(" + std::to_string(exception) + ")";
+        case Status::EX_NONE:
+            return "EX_NONE";
+        case Status::EX_SECURITY:
+            return "EX_SECURITY";
+        case Status::EX_BAD_PARCELABLE:
+            return "EX_BAD_PARCELABLE";
+        case Status::EX_ILLEGAL_ARGUMENT:
+            return "EX_ILLEGAL_ARGUMENT";
+        case Status::EX_NULL_POINTER:
+            return "EX_NULL_POINTER";
+        case Status::EX_ILLEGAL_STATE:
+            return "EX_ILLEGAL_STATE";
+        case Status::EX_NETWORK_MAIN_THREAD:
+            return "EX_NETWORK_MAIN_THREAD";
+        case Status::EX_UNSUPPORTED_OPERATION:
+            return "EX_UNSUPPORTED_OPERATION";
+        case Status::EX_HAS_REPLY_HEADER:
+            return "EX_HAS_REPLY_HEADER";
+        case Status::EX_TRANSACTION_FAILED:
+            return "EX_TRANSACTION_FAILED";
+        default:
+            return "UNKNOWN_EXCEPTION(" + std::to_string(exception) + ")";
     }
 }
 
 std::string statusName(status_t status) {
     switch (status) {
-        case OK: return "OK";
-        case UNKNOWN_ERROR: return "UNKNOWN_ERROR";
-        case NO_MEMORY: return "NO_MEMORY";
-        case INVALID_OPERATION: return "INVALID_OPERATION";
-        case BAD_VALUE: return "BAD_VALUE";
-        case BAD_TYPE: return "BAD_TYPE";
-        case NAME_NOT_FOUND: return "NAME_NOT_FOUND";
-        case PERMISSION_DENIED: return "PERMISSION_DENIED";
-        case NO_INIT: return "NO_INIT";
-        case ALREADY_EXISTS: return "ALREADY_EXISTS";
-        case DEAD_OBJECT: return "DEAD_OBJECT";
-        case FAILED_TRANSACTION: return "FAILED_TRANSACTION";
-        case BAD_INDEX: return "BAD_INDEX";
-        case NOT_ENOUGH_DATA: return "NOT_ENOUGH_DATA";
-        case WOULD_BLOCK: return "WOULD_BLOCK";
-        case TIMED_OUT: return "TIMED_OUT";
-        case UNKNOWN_TRANSACTION: return "UNKNOWN_TRANSACTION";
-        case FDS_NOT_ALLOWED: return "FDS_NOT_ALLOWED";
-        case UNEXPECTED_NULL: return "UNEXPECTED_NULL";
-        default: return "STATUS(" + std::to_string(status) + ")";
+        case OK:
+            return "OK";
+        case UNKNOWN_ERROR:
+            return "UNKNOWN_ERROR";
+        case NO_MEMORY:
+            return "NO_MEMORY";
+        case INVALID_OPERATION:
+            return "INVALID_OPERATION";
+        case BAD_VALUE:
+            return "BAD_VALUE";
+        case BAD_TYPE:
+            return "BAD_TYPE";
+        case NAME_NOT_FOUND:
+            return "NAME_NOT_FOUND";
+        case PERMISSION_DENIED:
+            return "PERMISSION_DENIED";
+        case NO_INIT:
+            return "NO_INIT";
+        case ALREADY_EXISTS:
+            return "ALREADY_EXISTS";
+        case DEAD_OBJECT:
+            return "DEAD_OBJECT";
+        case FAILED_TRANSACTION:
+            return "FAILED_TRANSACTION";
+        case BAD_INDEX:
+            return "BAD_INDEX";
+        case NOT_ENOUGH_DATA:
+            return "NOT_ENOUGH_DATA";
+        case WOULD_BLOCK:
+            return "WOULD_BLOCK";
+        case TIMED_OUT:
+            return "TIMED_OUT";
+        case UNKNOWN_TRANSACTION:
+            return "UNKNOWN_TRANSACTION";
+        case FDS_NOT_ALLOWED:
+            return "FDS_NOT_ALLOWED";
+        case UNEXPECTED_NULL:
+            return "UNEXPECTED_NULL";
+        default:
+            return "STATUS(" + std::to_string(status) + ")";
     }
 }
 
@@ -129,42 +159,24 @@ status_t writeToParcel(const Status& status, Parcel* parcel) {
 
 namespace details {
 
-return_status& return_status::operator=(return_status&& other) noexcept {
-    if (this == &other) return *this;
-    if (!mCheckedStatus && !mStatus.isOk()) {
-        std::fprintf(stderr, "HidlStatus: failed HIDL return status overwritten without being checked: %s\n",
-                     mStatus.description().c_str());
-    }
-    mStatus = std::move(other.mStatus);
-    mCheckedStatus = other.mCheckedStatus;
-    // The moved-from holder no longer speaks for the status.
-    other.mStatus = Status::ok();
-    other.mCheckedStatus = true;
-    return *this;
+void return_status::reportOverwritten() const noexcept {
+    std::fprintf(stderr, "HidlStatus: failed HIDL return status overwritten without being checked: %s\n",
+                 mStatus.description().c_str());
 }
 
-return_status::~return_status() {
-    // Only a report: a caller that drops a failed status has its own reasons.
-    if (!mCheckedStatus && !mStatus.isOk()) {
-        std::fprintf(stderr, "HidlStatus: failed HIDL return status not checked: %s\n",
-                     mStatus.description().c_str());
-    }
+// Only a report: a caller that drops a failed status has its own reasons.
+void return_status::reportUnchecked() const noexcept {
+    std::fprintf(stderr, "HidlStatus: failed HIDL return status not checked: %s\n", mStatus.description().c_str());
 }
 
-void return_status::assertOk() const {
-    mCheckedStatus = true;
-    if (!mStatus.isOk()) {
-        __android_log_assert(nullptr, "HidlStatus", "Failed HIDL return status not checked: %s",
-                             mStatus.description().c_str());
-    }
+void return_status::failAssertOk() const {
+    __android_log_assert(nullptr, "HidlStatus", "Failed HIDL return status not checked: %s",
+                         mStatus.description().c_str());
 }
 
-void return_status::onValueRetrieval() const {
-    mCheckedStatus = true;
-    if (!mStatus.isOk()) {
-        __android_log_assert(nullptr, "HidlStatus", "Attempted to retrieve value from failed HIDL call: %s",
-                             mStatus.description().c_str());
-    }
+void return_status::failValueRetrieval() const {
+    __android_log_assert(nullptr, "HidlStatus", "Attempted to retrieve value from failed HIDL call: %s",
+                         mStatus.description().c_str());
 }
 
 }  // namespace details

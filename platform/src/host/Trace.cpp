@@ -1,6 +1,5 @@
-#include <host/Trace.h>
-
 #include <cutils/trace.h>
+#include <host/Trace.h>
 
 #include <atomic>
 #include <map>
@@ -14,11 +13,8 @@ namespace {
 
 using TagSource = std::function<uint64_t(uint64_t)>;
 
-std::atomic<uint64_t> gTags{0};
-
 // The source is swapped under a lock but called outside it, so that a source may itself
 // change the tags.
-std::atomic<bool> gHasSource{false};
 std::atomic<uint64_t> gQueryIndex{0};
 std::mutex gSourceLock;
 std::shared_ptr<const TagSource> gSource;
@@ -44,9 +40,9 @@ void setTraceTags(uint64_t tags) {
     {
         std::lock_guard<std::mutex> guard(gSourceLock);
         gSource.reset();
-        gHasSource.store(false, std::memory_order_release);
+        atrace_is_ready.store(true, std::memory_order_release);
     }
-    gTags.store(tags, std::memory_order_release);
+    atrace_enabled_tags.store(tags, std::memory_order_release);
 }
 
 void setTraceTagsSource(std::function<uint64_t(uint64_t queryIndex)> source) {
@@ -54,10 +50,10 @@ void setTraceTagsSource(std::function<uint64_t(uint64_t queryIndex)> source) {
     gQueryIndex.store(0, std::memory_order_relaxed);
     if (source) {
         gSource = std::make_shared<const TagSource>(std::move(source));
-        gHasSource.store(true, std::memory_order_release);
+        atrace_is_ready.store(false, std::memory_order_release);
     } else {
         gSource.reset();
-        gHasSource.store(false, std::memory_order_release);
+        atrace_is_ready.store(true, std::memory_order_release);
     }
 }
 
@@ -99,14 +95,16 @@ std::vector<std::string> TraceCapture::summaryOn(std::thread::id thread) const {
 
 extern "C" {
 
-uint64_t atrace_get_enabled_tags() {
-    if (!host::gHasSource.load(std::memory_order_acquire)) return host::gTags.load(std::memory_order_acquire);
+std::atomic<bool> atrace_is_ready{true};
+std::atomic<uint64_t> atrace_enabled_tags{0};
+
+uint64_t atrace_get_enabled_tags_from_source() {
     std::shared_ptr<const host::TagSource> source;
     {
         std::lock_guard<std::mutex> guard(host::gSourceLock);
         source = host::gSource;
     }
-    if (!source) return host::gTags.load(std::memory_order_acquire);
+    if (!source) return atrace_enabled_tags.load(std::memory_order_acquire);
     return (*source)(host::gQueryIndex.fetch_add(1, std::memory_order_relaxed));
 }
 
