@@ -2,15 +2,14 @@
 // that went wrong. The proxies here stand in front of binders of the calling process; the
 // cross-process suite does the same across processes.
 
+#include <android/hidl/base/1.0/BpHwBase.h>
+#include <hidl/Status.h>
+#include <hwbinder/Parcel.h>
 #include <unistd.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <android/hidl/base/1.0/BpHwBase.h>
-#include <hidl/Status.h>
-#include <hwbinder/Parcel.h>
 
 #include "RuntimeTestSupport.h"
 
@@ -45,25 +44,29 @@ TEST_F(BaseProxy, ResultsComeFromTheObjectBehindTheBinder) {
     std::vector<hidl_array<uint8_t, 32>> hashes;
     DebugInfo info;
     int calls = 0;
-    EXPECT_TRUE(proxy->interfaceChain([&](const hidl_vec<hidl_string>& c) {
-                         ++calls;
-                         chain.assign(c.begin(), c.end());
-                     })
+    EXPECT_TRUE(proxy
+                    ->interfaceChain([&](const hidl_vec<hidl_string>& c) {
+                        ++calls;
+                        chain.assign(c.begin(), c.end());
+                    })
                     .isOk());
-    EXPECT_TRUE(proxy->interfaceDescriptor([&](const hidl_string& d) {
-                         ++calls;
-                         descriptor = d;
-                     })
+    EXPECT_TRUE(proxy
+                    ->interfaceDescriptor([&](const hidl_string& d) {
+                        ++calls;
+                        descriptor = d;
+                    })
                     .isOk());
-    EXPECT_TRUE(proxy->getHashChain([&](const hidl_vec<hidl_array<uint8_t, 32>>& h) {
-                         ++calls;
-                         hashes.assign(h.begin(), h.end());
-                     })
+    EXPECT_TRUE(proxy
+                    ->getHashChain([&](const hidl_vec<hidl_array<uint8_t, 32>>& h) {
+                        ++calls;
+                        hashes.assign(h.begin(), h.end());
+                    })
                     .isOk());
-    EXPECT_TRUE(proxy->getDebugInfo([&](const DebugInfo& i) {
-                         ++calls;
-                         info = i;
-                     })
+    EXPECT_TRUE(proxy
+                    ->getDebugInfo([&](const DebugInfo& i) {
+                        ++calls;
+                        info = i;
+                    })
                     .isOk());
     EXPECT_EQ(4, calls);
     EXPECT_EQ((std::vector<std::string>{IProbe::descriptor, IBase::descriptor}), chain);
@@ -78,6 +81,16 @@ TEST_F(BaseProxy, ResultsComeFromTheObjectBehindTheBinder) {
     EXPECT_EQ((std::vector<std::string>{"getDebugInfo" + here, "ping" + here, "notifySyspropsChanged" + here,
                                         "setHALInstrumentation" + here}),
               probe->takeCalls());
+}
+
+// The results have arrived; handing them to an empty callback ends the process.
+TEST_F(BaseProxy, EmptyCallbackEndsTheProcess) {
+    EXPECT_DEATH(proxy->interfaceChain(nullptr),
+                 "HidlBase: interfaceChain: _hidl_cb is empty, but must be callable\\.");
+    EXPECT_DEATH(proxy->interfaceDescriptor(nullptr),
+                 "HidlBase: interfaceDescriptor: _hidl_cb is empty, but must be callable\\.");
+    EXPECT_DEATH(proxy->getHashChain(nullptr), "HidlBase: getHashChain: _hidl_cb is empty, but must be callable\\.");
+    EXPECT_DEATH(proxy->getDebugInfo(nullptr), "HidlBase: getDebugInfo: _hidl_cb is empty, but must be callable\\.");
 }
 
 TEST_F(BaseProxy, DebugCarriesDescriptorAndOptions) {
@@ -208,8 +221,8 @@ TEST_F(BaseProxyReplies, TransportAndStatusFailuresBecomeFailedStatus) {
 
 TEST_F(BaseProxyReplies, FailedStatusSentByTheObjectIsReturnedAsItCame) {
     scripted->answer = [](Parcel* reply) {
-        return ::android::hardware::writeToParcel(
-            Status::fromExceptionCode(Status::EX_ILLEGAL_STATE, "not now"), reply);
+        return ::android::hardware::writeToParcel(Status::fromExceptionCode(Status::EX_ILLEGAL_STATE, "not now"),
+                                                  reply);
     };
     for (const Method& m : methods()) {
         SCOPED_TRACE(m.name);
