@@ -1,14 +1,14 @@
-#include <hwbinder/Parcel.h>
-
 #include <fcntl.h>
+#include <host/ParcelRecorder.h>
+#include <hwbinder/IBinder.h>
+#include <hwbinder/Parcel.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#include <host/ParcelRecorder.h>
-#include <hwbinder/IBinder.h>
+#include <new>
+#include <type_traits>
 
 #include "hwbinder/ParcelRecorderState.h"
 
@@ -53,7 +53,7 @@ namespace {
 
 constexpr uint32_t kWireMagic = 0x43505748;  // "HWPC"
 constexpr uint32_t kWireVersion = 1;
-constexpr uint32_t kMarkerTag = 0x4a424f00;   // "\0OBJ"
+constexpr uint32_t kMarkerTag = 0x4a424f00;  // "\0OBJ"
 constexpr size_t kMarkerSize = 8;
 constexpr size_t kPointerSize = 8;
 
@@ -124,6 +124,9 @@ struct Object {
     bool isNull() const { return (flags & kFlagNull) != 0; }
     bool hasParent() const { return (flags & kFlagHasParent) != 0; }
 };
+// A received parcel's entries take the place of the wire entries in its block.
+static_assert(sizeof(Object) == sizeof(WireObject) && alignof(Object) <= 8, "object entry fits a wire entry");
+static_assert(std::is_trivially_copyable<Object>::value, "object entries are copied as bytes");
 
 struct OpInfo {
     size_t size = 0;
@@ -151,58 +154,108 @@ inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn
 }  // namespace
 
 struct Parcel::Impl {
-    // Most parcels are a token and a few scalars: their data fits here, without an allocation.
+    // Most parcels are a token and a few scalars and objects: their data and their object table
+    // fit here, so that such a parcel allocates nothing of its own.
     static constexpr size_t kInlineData = 256;
+    static constexpr size_t kInlineObjects = 8;
+    // A table that outgrows the inline room goes to the heap at once with room for a string vector
+    // or two, then doubles.
+    static constexpr size_t kFirstHeapObjects = 32;
 
     bool received = false;
+    bool objectsOnHeap = false;
+    // Written: what flatten will need beyond the data and the table, kept as objects are added.
+    bool payloadOverflow = false;
     uint8_t* data;
     size_t dataSize = 0;
     size_t dataCapacity = kInlineData;
     mutable size_t pos = 0;
-    std::vector<Object> objects;
+    // Written: the inline table or a heap one. Received: the wire table of the block, turned in
+    // place into these entries by adopt.
+    Object* objects;
+    size_t objectCount = 0;
+    size_t objectCapacity = kInlineObjects;
+    size_t payloadBytes = 0;
+    size_t fdCount = 0;
     std::vector<sp<IBinder>> binders;
     host::WireBuffer block;     // received: data, objects and payloads live here
     std::vector<int> ownedFds;  // received: the duplicated descriptors, closed on release
     alignas(16) uint8_t inlineData[kInlineData];
+    Object inlineObjects[kInlineObjects];
 
-    Impl() : data(inlineData) {}
+    Impl() : data(inlineData), objects(inlineObjects) {}
     ~Impl() { release(); }
 
     void release() {
         for (int fd : ownedFds) ::close(fd);
         ownedFds.clear();
-        objects.clear();
         binders.clear();
         if (!received && data != inlineData) std::free(data);
+        if (objectsOnHeap) std::free(objects);
         block = host::WireBuffer();
         data = inlineData;
         dataSize = 0;
         dataCapacity = kInlineData;
         pos = 0;
+        objects = inlineObjects;
+        objectCount = 0;
+        objectCapacity = kInlineObjects;
+        objectsOnHeap = false;
+        payloadBytes = 0;
+        payloadOverflow = false;
+        fdCount = 0;
         received = false;
     }
 
     // n more bytes at the end of the data, or null.
     uint8_t* grow(size_t n) {
-        if (dataCapacity - dataSize < n) {
-            size_t needed;
-            if (__builtin_add_overflow(dataSize, n, &needed)) return nullptr;
-            size_t capacity = dataCapacity > SIZE_MAX / 2 ? needed : dataCapacity * 2;
-            if (capacity < needed) capacity = needed;
-            uint8_t* bigger;
-            if (data == inlineData) {
-                bigger = static_cast<uint8_t*>(std::malloc(capacity));
-                if (bigger != nullptr) std::memcpy(bigger, data, dataSize);
-            } else {
-                bigger = static_cast<uint8_t*>(std::realloc(data, capacity));
-            }
-            if (bigger == nullptr) return nullptr;
-            data = bigger;
-            dataCapacity = capacity;
-        }
+        if (__builtin_expect(dataCapacity - dataSize < n, 0)) return growSlow(n);
         uint8_t* out = data + dataSize;
         dataSize += n;
         return out;
+    }
+
+    __attribute__((noinline)) uint8_t* growSlow(size_t n) {
+        size_t needed;
+        if (__builtin_add_overflow(dataSize, n, &needed)) return nullptr;
+        size_t capacity = dataCapacity > SIZE_MAX / 2 ? needed : dataCapacity * 2;
+        if (capacity < needed) capacity = needed;
+        uint8_t* bigger;
+        if (data == inlineData) {
+            bigger = static_cast<uint8_t*>(std::malloc(capacity));
+            if (bigger != nullptr) std::memcpy(bigger, data, dataSize);
+        } else {
+            bigger = static_cast<uint8_t*>(std::realloc(data, capacity));
+        }
+        if (bigger == nullptr) return nullptr;
+        data = bigger;
+        dataCapacity = capacity;
+        uint8_t* out = data + dataSize;
+        dataSize += n;
+        return out;
+    }
+
+    // Room for one more written object, or false.
+    bool reserveObject() {
+        if (__builtin_expect(objectCount < objectCapacity, 1)) return true;
+        return growObjects();
+    }
+
+    __attribute__((noinline)) bool growObjects() {
+        if (objectCount >= UINT32_MAX) return false;
+        const size_t capacity = objectsOnHeap ? objectCapacity * 2 : kFirstHeapObjects;
+        Object* bigger;
+        if (objectsOnHeap) {
+            bigger = static_cast<Object*>(std::realloc(objects, capacity * sizeof(Object)));
+        } else {
+            bigger = static_cast<Object*>(std::malloc(capacity * sizeof(Object)));
+            if (bigger != nullptr) std::memcpy(bigger, objects, objectCount * sizeof(Object));
+        }
+        if (bigger == nullptr) return false;
+        objects = bigger;
+        objectCapacity = capacity;
+        objectsOnHeap = true;
+        return true;
     }
 
     template <typename T>
@@ -263,23 +316,33 @@ struct Parcel::Impl {
     }
 
     bool parentAccepts(size_t parent, size_t parentOffset) const {
-        if (parent >= objects.size()) return false;
+        if (parent >= objectCount) return false;
         const Object& p = objects[parent];
         return p.kind == Kind::Buffer && !p.isNull() && pointerFits(p.length, parentOffset);
     }
 
-    status_t addObject(Object object, size_t* handle) {
+    // Appends the object's marker and its entry; what flatten will need is counted here so that
+    // it needs no pass of its own over the table.
+    status_t addObject(const Object& object, size_t* handle) {
         if (received) return INVALID_OPERATION;
-        if (objects.size() >= UINT32_MAX) return NO_MEMORY;
+        if (!reserveObject()) return NO_MEMORY;
         if ((object.flags & kFlagHasParent) && !parentAccepts(object.parent, object.parentOffset)) return BAD_VALUE;
-        const size_t index = objects.size();
-        object.dataOffset = dataSize;
+        const size_t index = objectCount;
+        const size_t dataOffset = dataSize;
         uint8_t* marker = grow(kMarkerSize);
         if (marker == nullptr) return NO_MEMORY;
         const uint32_t words[2] = {markerTag(object.kind), static_cast<uint32_t>(index)};
         std::memcpy(marker, words, sizeof(words));
-        if (objects.capacity() == 0) objects.reserve(8);  // a request's few objects, in one allocation
-        objects.push_back(object);
+        Object& o = objects[index];
+        o = object;
+        o.dataOffset = dataOffset;
+        objectCount = index + 1;
+        if (!object.isNull() && object.kind != Kind::Binder) {
+            // A length past SIZE_MAX - 7 cannot be laid out: flatten refuses the parcel.
+            payloadOverflow |= __builtin_add_overflow(payloadBytes, align8(object.length), &payloadBytes) ||
+                               object.length > SIZE_MAX - 7;
+            fdCount += object.count;
+        }
         if (handle != nullptr) *handle = index;
         return OK;
     }
@@ -287,9 +350,11 @@ struct Parcel::Impl {
     status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent, size_t parentOffset,
                        size_t* handle) {
         if (buffer == nullptr && length != 0) return BAD_VALUE;
-        Object o{};
+        Object o;
         o.kind = Kind::Buffer;
         o.flags = static_cast<uint8_t>((buffer == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
+        o.index = 0;
+        o.count = 0;
         o.length = length;
         o.bytes = static_cast<const uint8_t*>(buffer);
         o.parent = embedded ? parent : 0;
@@ -307,9 +372,8 @@ struct Parcel::Impl {
         if (handle == nullptr) {
             o.flags |= kFlagNull;
         } else {
-            if (handle->version != static_cast<int>(kNativeHandleHeader) || handle->numFds < 0 ||
-                handle->numInts < 0 || handle->numFds > NATIVE_HANDLE_MAX_FDS ||
-                handle->numInts > NATIVE_HANDLE_MAX_INTS) {
+            if (handle->version != static_cast<int>(kNativeHandleHeader) || handle->numFds < 0 || handle->numInts < 0 ||
+                handle->numFds > NATIVE_HANDLE_MAX_FDS || handle->numInts > NATIVE_HANDLE_MAX_INTS) {
                 return BAD_VALUE;
             }
             for (int i = 0; i < handle->numFds; ++i) {
@@ -330,7 +394,7 @@ struct Parcel::Impl {
         uint32_t words[2];
         std::memcpy(words, data + pos, sizeof(words));
         const size_t i = words[1];
-        if (i >= objects.size() || objects[i].dataOffset != pos || words[0] != markerTag(kind) ||
+        if (i >= objectCount || objects[i].dataOffset != pos || words[0] != markerTag(kind) ||
             objects[i].kind != kind) {
             return BAD_VALUE;
         }
@@ -408,60 +472,58 @@ status_t Parcel::Impl::flatten(host::WireParcel* out) const {
     const size_t tableOffset = kHeaderSize + align8(dataSize);
     size_t tableBytes;
     size_t total;
-    if (__builtin_mul_overflow(objects.size(), kWireObjectSize, &tableBytes) ||
-        __builtin_add_overflow(tableOffset, tableBytes, &total)) {
+    if (payloadOverflow || __builtin_mul_overflow(objectCount, kWireObjectSize, &tableBytes) ||
+        __builtin_add_overflow(tableOffset, tableBytes, &total) ||
+        __builtin_add_overflow(total, payloadBytes, &total)) {
         return BAD_VALUE;
-    }
-    size_t fdCount = 0;
-    size_t binderCount = 0;
-    for (const Object& o : objects) {
-        if (o.isNull()) continue;
-        if (o.kind == Kind::Binder) {
-            ++binderCount;
-            continue;
-        }
-        size_t padded;
-        if (__builtin_add_overflow(o.length, 7, &padded) || __builtin_add_overflow(total, padded & ~size_t{7}, &total)) {
-            return BAD_VALUE;
-        }
-        fdCount += o.count;
     }
 
     host::WireBuffer block = host::WireBuffer::allocate(total);
     if (block.data() == nullptr) return NO_MEMORY;
     uint8_t* base = block.data();
 
-    const WireHeader header{kWireMagic, kWireVersion, total, dataSize, objects.size()};
+    const WireHeader header{kWireMagic, kWireVersion, total, dataSize, objectCount};
     std::memcpy(base, &header, sizeof(header));
     if (dataSize != 0) std::memcpy(base + kHeaderSize, data, dataSize);
     std::memset(base + kHeaderSize + dataSize, 0, tableOffset - kHeaderSize - dataSize);
 
     out->fds.clear();
-    out->fds.reserve(fdCount);
     out->binders.clear();
-    out->binders.reserve(binderCount);
+    if (objectCount == 0) {
+        out->bytes = std::move(block);
+        return OK;
+    }
+    out->fds.reserve(fdCount);
+    out->binders.reserve(binders.size());
 
+    uint8_t* table = base + tableOffset;
     size_t cursor = tableOffset + tableBytes;
-    for (size_t i = 0; i < objects.size(); ++i) {
+    for (size_t i = 0; i < objectCount; ++i) {
         const Object& o = objects[i];
-        WireObject w{};
+        WireObject w;
         w.kind = static_cast<uint32_t>(o.kind);
         w.flags = o.flags;
         w.dataOffset = o.dataOffset;
+        w.length = 0;
+        w.payloadOffset = 0;
         w.parent = o.parent;
         w.parentOffset = o.parentOffset;
+        w.index = 0;
+        w.count = 0;
         if (!o.isNull()) {
             if (o.kind == Kind::Binder) {
                 w.index = static_cast<uint32_t>(out->binders.size());
                 out->binders.push_back(binders[o.index]);
             } else {
-                // The single copy of the payload.
+                // The single copy of the payload, over a zeroed last word that pads it to 8.
                 w.length = o.length;
                 w.payloadOffset = cursor;
                 uint8_t* dst = base + cursor;
-                if (o.length != 0) std::memcpy(dst, o.bytes, o.length);
                 const size_t padded = align8(o.length);
-                std::memset(dst + o.length, 0, padded - o.length);
+                if (padded != 0) {
+                    std::memset(dst + padded - 8, 0, 8);
+                    std::memcpy(dst, o.bytes, o.length);
+                }
                 cursor += padded;
                 if (o.kind == Kind::NativeHandle) {
                     w.index = static_cast<uint32_t>(out->fds.size());
@@ -475,7 +537,7 @@ status_t Parcel::Impl::flatten(host::WireParcel* out) const {
                 }
             }
         }
-        std::memcpy(base + tableOffset + i * kWireObjectSize, &w, sizeof(w));
+        std::memcpy(table + i * kWireObjectSize, &w, sizeof(w));
     }
     out->bytes = std::move(block);
     return OK;
@@ -509,15 +571,22 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
     }
     if (tableEnd > size) return NOT_ENOUGH_DATA;
 
-    // Checked first, all of it, so that nothing is changed in a block that is refused.
+    // Each wire entry is checked, then turned in place into the entry that the reads use, and a
+    // child's pointer in its parent (an earlier, checked entry) is made to lead to the child's
+    // bytes in this block. A refused block is freed by the caller, so its half-changed state is
+    // never seen; descriptors and binders are taken only once every entry has passed.
     const size_t count = header.objectCount;  // bounded by the block: at most size / 56
-    objects.reserve(count);
+    Object* table = reinterpret_cast<Object*>(base + tableOffset);
+    objects = table;
+    objectCount = 0;
+    objectCapacity = 0;
     size_t markerEnd = 0;
     size_t payloadEnd = tableEnd;
     size_t fdTotal = 0;
+    size_t binderTotal = 0;
     for (size_t i = 0; i < count; ++i) {
         WireObject w;
-        std::memcpy(&w, base + tableOffset + i * kWireObjectSize, sizeof(w));
+        std::memcpy(&w, table + i, sizeof(w));
         if (w.kind < static_cast<uint32_t>(Kind::Buffer) || w.kind > static_cast<uint32_t>(Kind::Binder) ||
             (w.flags & ~uint32_t{kKnownFlags}) != 0) {
             return BAD_VALUE;
@@ -538,16 +607,20 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
 
         if (hasParent) {
             if (kind == Kind::Binder || w.parent >= i) return BAD_VALUE;
-            const Object& parent = objects[w.parent];
+            const Object& parent = table[w.parent];
             if (parent.kind != Kind::Buffer || !pointerFits(parent.length, w.parentOffset)) return BAD_VALUE;
         } else if (w.parent != 0 || w.parentOffset != 0) {
             return BAD_VALUE;
         }
 
-        Object o{};
+        Object o;
         o.kind = kind;
         o.flags = static_cast<uint8_t>(w.flags);
+        o.index = 0;
+        o.count = 0;
         o.dataOffset = w.dataOffset;
+        o.length = 0;
+        o.bytes = nullptr;
         o.parent = w.parent;
         o.parentOffset = w.parentOffset;
 
@@ -556,72 +629,76 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
             if (kind == Kind::Binder) {
                 if (isNull ? w.index != 0 : w.index >= sent.size()) return BAD_VALUE;
                 o.index = w.index;
+                if (!isNull) ++binderTotal;
             } else if (w.index != 0) {
                 return BAD_VALUE;
             }
-            objects.push_back(o);
-            continue;
-        }
-
-        // A payload: 8-aligned, after the previous one, inside the block.
-        size_t end;
-        if (w.payloadOffset % 8 != 0 || w.payloadOffset < payloadEnd) return BAD_VALUE;
-        if (__builtin_add_overflow(w.payloadOffset, w.length, &end)) return BAD_VALUE;
-        if (end > size) return NOT_ENOUGH_DATA;
-        payloadEnd = end;
-        o.length = w.length;
-        o.bytes = base + w.payloadOffset;
-
-        if (kind == Kind::Buffer) {
-            if (w.index != 0 || w.count != 0) return BAD_VALUE;
         } else {
-            if (w.length < kNativeHandleHeader) return BAD_VALUE;
-            native_handle_t h;
-            std::memcpy(&h, o.bytes, sizeof(h));
-            if (h.version != static_cast<int>(kNativeHandleHeader) || h.numFds < 0 || h.numInts < 0 ||
-                h.numFds > NATIVE_HANDLE_MAX_FDS || h.numInts > NATIVE_HANDLE_MAX_INTS ||
-                w.length != kNativeHandleHeader + static_cast<size_t>(h.numFds + h.numInts) * sizeof(int) ||
-                w.count != static_cast<uint32_t>(h.numFds)) {
-                return BAD_VALUE;
-            }
-            size_t fdEnd;
-            if (__builtin_add_overflow(size_t{w.index}, size_t{w.count}, &fdEnd) || fdEnd > fds.size()) {
-                return BAD_VALUE;
-            }
-            o.index = w.index;
-            o.count = w.count;
-            fdTotal += w.count;
-        }
-        objects.push_back(o);
-    }
+            // A payload: 8-aligned, after the previous one, inside the block.
+            size_t end;
+            if (w.payloadOffset % 8 != 0 || w.payloadOffset < payloadEnd) return BAD_VALUE;
+            if (__builtin_add_overflow(w.payloadOffset, w.length, &end)) return BAD_VALUE;
+            if (end > size) return NOT_ENOUGH_DATA;
+            payloadEnd = end;
+            o.length = w.length;
+            o.bytes = base + w.payloadOffset;
 
-    // Every child's pointer in its parent now leads to the child's bytes in this block.
-    for (const Object& o : objects) {
-        if (!o.hasParent()) continue;
-        const uint64_t pointer = pointerValue(o.bytes);
-        uint8_t* slot = const_cast<uint8_t*>(objects[o.parent].bytes) + o.parentOffset;
-        std::memcpy(slot, &pointer, sizeof(pointer));
+            if (kind == Kind::Buffer) {
+                if (w.index != 0 || w.count != 0) return BAD_VALUE;
+            } else {
+                if (w.length < kNativeHandleHeader) return BAD_VALUE;
+                native_handle_t h;
+                std::memcpy(&h, o.bytes, sizeof(h));
+                if (h.version != static_cast<int>(kNativeHandleHeader) || h.numFds < 0 || h.numInts < 0 ||
+                    h.numFds > NATIVE_HANDLE_MAX_FDS || h.numInts > NATIVE_HANDLE_MAX_INTS ||
+                    w.length != kNativeHandleHeader + static_cast<size_t>(h.numFds + h.numInts) * sizeof(int) ||
+                    w.count != static_cast<uint32_t>(h.numFds)) {
+                    return BAD_VALUE;
+                }
+                size_t fdEnd;
+                if (__builtin_add_overflow(size_t{w.index}, size_t{w.count}, &fdEnd) || fdEnd > fds.size()) {
+                    return BAD_VALUE;
+                }
+                o.index = w.index;
+                o.count = w.count;
+                fdTotal += w.count;
+            }
+        }
+        if (hasParent) {
+            // Payloads never overlap, and only buffers are parents: this writes into no entry and
+            // no payload that is still to be checked.
+            const uint64_t pointer = pointerValue(o.bytes);
+            std::memcpy(const_cast<uint8_t*>(table[o.parent].bytes) + o.parentOffset, &pointer, sizeof(pointer));
+        }
+        new (table + i) Object(o);
+        objectCount = i + 1;
     }
 
     // Duplicates owned by this parcel; on failure release() closes those made so far.
-    ownedFds.reserve(fdTotal);
-    for (Object& o : objects) {
-        if (o.kind != Kind::NativeHandle || o.isNull()) continue;
-        int* slots = reinterpret_cast<native_handle_t*>(const_cast<uint8_t*>(o.bytes))->data;
-        for (uint32_t k = 0; k < o.count; ++k) {
-            const int fd = ::fcntl(fds[o.index + k], F_DUPFD_CLOEXEC, 0);
-            if (fd < 0) return errno == EBADF ? BAD_VALUE : -errno;
-            ownedFds.push_back(fd);
-            slots[k] = fd;
+    if (fdTotal != 0) {
+        ownedFds.reserve(fdTotal);
+        for (size_t i = 0; i < count; ++i) {
+            const Object& o = table[i];
+            if (o.kind != Kind::NativeHandle || o.isNull()) continue;
+            int* slots = reinterpret_cast<native_handle_t*>(const_cast<uint8_t*>(o.bytes))->data;
+            for (uint32_t k = 0; k < o.count; ++k) {
+                const int fd = ::fcntl(fds[o.index + k], F_DUPFD_CLOEXEC, 0);
+                if (fd < 0) return errno == EBADF ? BAD_VALUE : -errno;
+                ownedFds.push_back(fd);
+                slots[k] = fd;
+            }
         }
     }
 
     // Last, since a translation may have effects in the receiving process and cannot fail.
-    binders.reserve(sent.size());
-    for (Object& o : objects) {
-        if (o.kind != Kind::Binder || o.isNull()) continue;
-        binders.push_back(translate ? translate(sent[o.index]) : sent[o.index]);
-        o.index = static_cast<uint32_t>(binders.size() - 1);
+    if (binderTotal != 0) {
+        binders.reserve(binderTotal);
+        for (size_t i = 0; i < count; ++i) {
+            Object& o = table[i];
+            if (o.kind != Kind::Binder || o.isNull()) continue;
+            binders.push_back(translate ? translate(sent[o.index]) : sent[o.index]);
+            o.index = static_cast<uint32_t>(binders.size() - 1);
+        }
     }
 
     received = true;
@@ -633,132 +710,137 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
     return OK;
 }
 
-Parcel::Parcel() : mImpl(new Impl) {}
+inline Parcel::Impl* Parcel::impl() const {
+    return std::launder(reinterpret_cast<Impl*>(const_cast<unsigned char*>(mStorage)));
+}
 
-Parcel::~Parcel() = default;
+Parcel::Parcel() {
+    static_assert(sizeof(Impl) <= kImplStorage && alignof(Impl) <= 16, "the parcel's state fits its inline storage");
+    new (mStorage) Impl;
+}
 
-size_t Parcel::dataSize() const { return mImpl->dataSize; }
+Parcel::~Parcel() { impl()->~Impl(); }
 
-size_t Parcel::dataPosition() const { return mImpl->received ? mImpl->pos : mImpl->dataSize; }
+size_t Parcel::dataSize() const { return impl()->dataSize; }
+
+size_t Parcel::dataPosition() const { return impl()->received ? impl()->pos : impl()->dataSize; }
 
 // Only a received parcel has a read position; a written parcel always appends.
 void Parcel::setDataPosition(size_t pos) const {
-    if (mImpl->received) mImpl->pos = pos;
+    if (impl()->received) impl()->pos = pos;
 }
 
 size_t Parcel::dataAvail() const {
-    const Impl& m = *mImpl;
+    const Impl& m = *impl();
     return m.received && m.pos < m.dataSize ? m.dataSize - m.pos : 0;
 }
 
-size_t Parcel::objectsCount() const { return mImpl->objects.size(); }
+size_t Parcel::objectsCount() const { return impl()->objectCount; }
 
-bool Parcel::isReceived() const { return mImpl->received; }
+bool Parcel::isReceived() const { return impl()->received; }
 
-void Parcel::freeData() { mImpl->release(); }
+void Parcel::freeData() { impl()->release(); }
 
 status_t Parcel::writeInterfaceToken(const char* interface) {
     OpInfo info;
     info.size = interface != nullptr ? std::strlen(interface) + 1 : 0;
     return recorded(this, ParcelOp::WriteInterfaceToken, info,
-                    [&](OpInfo& i) { return mImpl->writeString(interface, i); });
+                    [&](OpInfo& i) { return impl()->writeString(interface, i); });
 }
 
 bool Parcel::enforceInterface(const char* interface) const {
     OpInfo info;
     info.size = interface != nullptr ? std::strlen(interface) + 1 : 0;
     const status_t st = recorded(this, ParcelOp::EnforceInterface, info, [&](OpInfo&) -> status_t {
-        if (!mImpl->received) return INVALID_OPERATION;
+        if (!impl()->received) return INVALID_OPERATION;
         if (interface == nullptr) return BAD_VALUE;
         size_t next;
-        const char* token = mImpl->peekString(&next);
+        const char* token = impl()->peekString(&next);
         if (token == nullptr) return NOT_ENOUGH_DATA;
         if (std::strcmp(token, interface) != 0) return BAD_TYPE;
-        mImpl->pos = next;
+        impl()->pos = next;
         return OK;
     });
     return st == OK;
 }
 
 status_t Parcel::writeInt8(int8_t value) {
-    return recorded(this, ParcelOp::WriteInt8, {1}, [&](OpInfo&) { return mImpl->writeRaw<int32_t>(value); });
+    return recorded(this, ParcelOp::WriteInt8, {1}, [&](OpInfo&) { return impl()->writeRaw<int32_t>(value); });
 }
 status_t Parcel::writeUint8(uint8_t value) {
-    return recorded(this, ParcelOp::WriteUint8, {1}, [&](OpInfo&) { return mImpl->writeRaw<uint32_t>(value); });
+    return recorded(this, ParcelOp::WriteUint8, {1}, [&](OpInfo&) { return impl()->writeRaw<uint32_t>(value); });
 }
 status_t Parcel::writeInt16(int16_t value) {
-    return recorded(this, ParcelOp::WriteInt16, {2}, [&](OpInfo&) { return mImpl->writeRaw<int32_t>(value); });
+    return recorded(this, ParcelOp::WriteInt16, {2}, [&](OpInfo&) { return impl()->writeRaw<int32_t>(value); });
 }
 status_t Parcel::writeUint16(uint16_t value) {
-    return recorded(this, ParcelOp::WriteUint16, {2}, [&](OpInfo&) { return mImpl->writeRaw<uint32_t>(value); });
+    return recorded(this, ParcelOp::WriteUint16, {2}, [&](OpInfo&) { return impl()->writeRaw<uint32_t>(value); });
 }
 status_t Parcel::writeInt32(int32_t value) {
-    return recorded(this, ParcelOp::WriteInt32, {4}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteInt32, {4}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeUint32(uint32_t value) {
-    return recorded(this, ParcelOp::WriteUint32, {4}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteUint32, {4}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeInt64(int64_t value) {
-    return recorded(this, ParcelOp::WriteInt64, {8}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteInt64, {8}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeUint64(uint64_t value) {
-    return recorded(this, ParcelOp::WriteUint64, {8}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteUint64, {8}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeFloat(float value) {
-    return recorded(this, ParcelOp::WriteFloat, {4}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteFloat, {4}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeDouble(double value) {
-    return recorded(this, ParcelOp::WriteDouble, {8}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteDouble, {8}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeBool(bool value) {
     return recorded(this, ParcelOp::WriteBool, {1},
-                    [&](OpInfo&) { return mImpl->writeRaw<uint32_t>(value ? 1u : 0u); });
+                    [&](OpInfo&) { return impl()->writeRaw<uint32_t>(value ? 1u : 0u); });
 }
 status_t Parcel::writeCString(const char* str) {
     OpInfo info;
     info.size = str != nullptr ? std::strlen(str) + 1 : 0;
-    return recorded(this, ParcelOp::WriteCString, info, [&](OpInfo& i) { return mImpl->writeString(str, i); });
+    return recorded(this, ParcelOp::WriteCString, info, [&](OpInfo& i) { return impl()->writeString(str, i); });
 }
 
 status_t Parcel::readInt8(int8_t* out) const {
-    return recorded(this, ParcelOp::ReadInt8, {1},
-                    [&](OpInfo&) { return mImpl->readNarrow<int8_t, int32_t>(out); });
+    return recorded(this, ParcelOp::ReadInt8, {1}, [&](OpInfo&) { return impl()->readNarrow<int8_t, int32_t>(out); });
 }
 status_t Parcel::readUint8(uint8_t* out) const {
     return recorded(this, ParcelOp::ReadUint8, {1},
-                    [&](OpInfo&) { return mImpl->readNarrow<uint8_t, uint32_t>(out); });
+                    [&](OpInfo&) { return impl()->readNarrow<uint8_t, uint32_t>(out); });
 }
 status_t Parcel::readInt16(int16_t* out) const {
-    return recorded(this, ParcelOp::ReadInt16, {2},
-                    [&](OpInfo&) { return mImpl->readNarrow<int16_t, int32_t>(out); });
+    return recorded(this, ParcelOp::ReadInt16, {2}, [&](OpInfo&) { return impl()->readNarrow<int16_t, int32_t>(out); });
 }
 status_t Parcel::readUint16(uint16_t* out) const {
     return recorded(this, ParcelOp::ReadUint16, {2},
-                    [&](OpInfo&) { return mImpl->readNarrow<uint16_t, uint32_t>(out); });
+                    [&](OpInfo&) { return impl()->readNarrow<uint16_t, uint32_t>(out); });
 }
 status_t Parcel::readInt32(int32_t* out) const {
-    return recorded(this, ParcelOp::ReadInt32, {4}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadInt32, {4}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readUint32(uint32_t* out) const {
-    return recorded(this, ParcelOp::ReadUint32, {4}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadUint32, {4}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readInt64(int64_t* out) const {
-    return recorded(this, ParcelOp::ReadInt64, {8}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadInt64, {8}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readUint64(uint64_t* out) const {
-    return recorded(this, ParcelOp::ReadUint64, {8}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadUint64, {8}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readFloat(float* out) const {
-    return recorded(this, ParcelOp::ReadFloat, {4}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadFloat, {4}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readDouble(double* out) const {
-    return recorded(this, ParcelOp::ReadDouble, {8}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadDouble, {8}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readBool(bool* out) const {
     return recorded(this, ParcelOp::ReadBool, {1}, [&](OpInfo&) -> status_t {
-        if (out == nullptr) return mImpl->received ? BAD_VALUE : INVALID_OPERATION;
+        if (out == nullptr) return impl()->received ? BAD_VALUE : INVALID_OPERATION;
         uint32_t word;
-        status_t st = mImpl->readRaw(&word);
+        status_t st = impl()->readRaw(&word);
         if (st == OK) *out = word != 0;
         return st;
     });
@@ -767,12 +849,12 @@ status_t Parcel::readBool(bool* out) const {
 const char* Parcel::readCString() const {
     const char* result = nullptr;
     recorded(this, ParcelOp::ReadCString, {0}, [&](OpInfo& info) -> status_t {
-        if (!mImpl->received) return INVALID_OPERATION;
+        if (!impl()->received) return INVALID_OPERATION;
         size_t next;
-        const char* str = mImpl->peekString(&next);
+        const char* str = impl()->peekString(&next);
         if (str == nullptr) return NOT_ENOUGH_DATA;
         info.size = std::strlen(str) + 1;
-        mImpl->pos = next;
+        impl()->pos = next;
         result = str;
         return OK;
     });
@@ -781,7 +863,7 @@ const char* Parcel::readCString() const {
 
 status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) {
     return recorded(this, ParcelOp::WriteBuffer, {length}, [&](OpInfo& info) {
-        status_t st = mImpl->addBuffer(buffer, length, false, 0, 0, &info.handle);
+        status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
         if (st == OK && handle != nullptr) *handle = info.handle;
         return st;
     });
@@ -791,7 +873,7 @@ status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* 
                                      size_t parentOffset) {
     return recorded(this, ParcelOp::WriteEmbeddedBuffer, {length, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        status_t st = mImpl->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
+                        status_t st = impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
                         if (st == OK && handle != nullptr) *handle = info.handle;
                         return st;
                     });
@@ -799,16 +881,16 @@ status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* 
 
 status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void** bufferOut) const {
     return recorded(this, ParcelOp::ReadBuffer, {bufferSize}, [&](OpInfo& info) {
-        return mImpl->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
+        return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
     });
 }
 
-status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
-                                    size_t parentOffset, const void** bufferOut) const {
+status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle, size_t parentOffset,
+                                    const void** bufferOut) const {
     return recorded(this, ParcelOp::ReadEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        return mImpl->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info,
-                                                       bufferHandle, bufferOut);
+                        return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info,
+                                                        bufferHandle, bufferOut);
                     });
 }
 
@@ -816,41 +898,37 @@ status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHan
                                             size_t parentOffset, const void** bufferOut) const {
     return recorded(this, ParcelOp::ReadNullableEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        return mImpl->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
-                                                       bufferHandle, bufferOut);
+                        return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
+                                                        bufferHandle, bufferOut);
                     });
 }
 
 status_t Parcel::writeNativeHandleNoDup(const native_handle_t* handle) {
     return recorded(this, ParcelOp::WriteNativeHandle, {nativeHandleBytes(handle)},
-                    [&](OpInfo& info) { return mImpl->addNativeHandle(handle, false, 0, 0, info); });
+                    [&](OpInfo& info) { return impl()->addNativeHandle(handle, false, 0, 0, info); });
 }
 
 status_t Parcel::writeEmbeddedNativeHandle(const native_handle_t* handle, size_t parentHandle, size_t parentOffset) {
-    return recorded(this, ParcelOp::WriteEmbeddedNativeHandle,
-                    {nativeHandleBytes(handle), kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        return mImpl->addNativeHandle(handle, true, parentHandle, parentOffset, info);
-                    });
+    return recorded(
+        this, ParcelOp::WriteEmbeddedNativeHandle, {nativeHandleBytes(handle), kNoHandle, parentHandle, parentOffset},
+        [&](OpInfo& info) { return impl()->addNativeHandle(handle, true, parentHandle, parentOffset, info); });
 }
 
 status_t Parcel::readNullableNativeHandleNoDup(const native_handle_t** handle) const {
-    return recorded(this, ParcelOp::ReadNullableNativeHandle, {0}, [&](OpInfo& info) {
-        return mImpl->readNativeHandleObject(false, true, 0, 0, info, handle);
-    });
+    return recorded(this, ParcelOp::ReadNullableNativeHandle, {0},
+                    [&](OpInfo& info) { return impl()->readNativeHandleObject(false, true, 0, 0, info, handle); });
 }
 
 status_t Parcel::readNativeHandleNoDup(const native_handle_t** handle) const {
-    return recorded(this, ParcelOp::ReadNativeHandle, {0}, [&](OpInfo& info) {
-        return mImpl->readNativeHandleObject(false, false, 0, 0, info, handle);
-    });
+    return recorded(this, ParcelOp::ReadNativeHandle, {0},
+                    [&](OpInfo& info) { return impl()->readNativeHandleObject(false, false, 0, 0, info, handle); });
 }
 
 status_t Parcel::readNullableEmbeddedNativeHandle(size_t parentHandle, size_t parentOffset,
                                                   const native_handle_t** handle) const {
     return recorded(this, ParcelOp::ReadNullableEmbeddedNativeHandle, {0, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        return mImpl->readNativeHandleObject(true, true, parentHandle, parentOffset, info, handle);
+                        return impl()->readNativeHandleObject(true, true, parentHandle, parentOffset, info, handle);
                     });
 }
 
@@ -858,13 +936,13 @@ status_t Parcel::readEmbeddedNativeHandle(size_t parentHandle, size_t parentOffs
                                           const native_handle_t** handle) const {
     return recorded(this, ParcelOp::ReadEmbeddedNativeHandle, {0, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        return mImpl->readNativeHandleObject(true, false, parentHandle, parentOffset, info, handle);
+                        return impl()->readNativeHandleObject(true, false, parentHandle, parentOffset, info, handle);
                     });
 }
 
 status_t Parcel::writeStrongBinder(const sp<IBinder>& val) {
     return recorded(this, ParcelOp::WriteStrongBinder, {0}, [&](OpInfo&) -> status_t {
-        Impl& m = *mImpl;
+        Impl& m = *impl();
         if (m.received) return INVALID_OPERATION;
         Object o{};
         o.kind = Kind::Binder;
@@ -881,21 +959,21 @@ status_t Parcel::writeStrongBinder(const sp<IBinder>& val) {
 
 status_t Parcel::readNullableStrongBinder(sp<IBinder>* val) const {
     return recorded(this, ParcelOp::ReadNullableStrongBinder, {0},
-                    [&](OpInfo&) { return mImpl->readBinderObject(true, val); });
+                    [&](OpInfo&) { return impl()->readBinderObject(true, val); });
 }
 
 status_t Parcel::readStrongBinder(sp<IBinder>* val) const {
     return recorded(this, ParcelOp::ReadStrongBinder, {0},
-                    [&](OpInfo&) { return mImpl->readBinderObject(false, val); });
+                    [&](OpInfo&) { return impl()->readBinderObject(false, val); });
 }
 
 status_t Parcel::flatten(host::WireParcel* out) const {
     if (out == nullptr) return BAD_VALUE;
-    return mImpl->flatten(out);
+    return impl()->flatten(out);
 }
 
 status_t Parcel::rebuild(host::WireParcel&& in, const host::BinderTranslator& translate) {
-    mImpl->release();
+    impl()->release();
     // Taken out of `in` whatever the outcome: the block is this parcel's or freed, the binders in
     // transit are dropped once translated.
     host::WireBuffer block = std::move(in.bytes);
@@ -903,8 +981,8 @@ status_t Parcel::rebuild(host::WireParcel&& in, const host::BinderTranslator& tr
     const std::vector<sp<IBinder>> sent = std::move(in.binders);
     in.fds.clear();
     in.binders.clear();
-    const status_t st = mImpl->adopt(std::move(block), fds, sent, translate);
-    if (st != OK) mImpl->release();
+    const status_t st = impl()->adopt(std::move(block), fds, sent, translate);
+    if (st != OK) impl()->release();
     return st;
 }
 
@@ -916,9 +994,10 @@ namespace host {
 std::vector<ParcelObjectInfo> describeObjects(const android::hardware::Parcel& parcel) {
     using android::hardware::Kind;
     std::vector<ParcelObjectInfo> out;
-    const auto& objects = parcel.mImpl->objects;
-    out.reserve(objects.size());
-    for (const auto& o : objects) {
+    const auto& impl = *parcel.impl();
+    out.reserve(impl.objectCount);
+    for (size_t i = 0; i < impl.objectCount; ++i) {
+        const auto& o = impl.objects[i];
         ParcelObjectInfo info{};
         info.kind = o.kind == Kind::Buffer         ? ParcelObjectInfo::Kind::Buffer
                     : o.kind == Kind::NativeHandle ? ParcelObjectInfo::Kind::NativeHandle
