@@ -321,57 +321,70 @@ struct Parcel::Impl {
         return p.kind == Kind::Buffer && !p.isNull() && pointerFits(p.length, parentOffset);
     }
 
-    // Appends the object's marker and its entry; what flatten will need is counted here so that
-    // it needs no pass of its own over the table.
-    status_t addObject(const Object& object, size_t* handle) {
-        if (received) return INVALID_OPERATION;
-        if (!reserveObject()) return NO_MEMORY;
-        if ((object.flags & kFlagHasParent) && !parentAccepts(object.parent, object.parentOffset)) return BAD_VALUE;
+    // Appends an object's marker and its entry, of which it fills in all but the length, bytes,
+    // index and count; null with *st set when the object cannot be added.
+    __attribute__((always_inline)) Object* append(Kind kind, uint8_t flags, size_t parent, size_t parentOffset,
+                                                  size_t* handle, status_t* st) {
+        if (received) {
+            *st = INVALID_OPERATION;
+            return nullptr;
+        }
+        if (!reserveObject()) {
+            *st = NO_MEMORY;
+            return nullptr;
+        }
+        if ((flags & kFlagHasParent) && !parentAccepts(parent, parentOffset)) {
+            *st = BAD_VALUE;
+            return nullptr;
+        }
         const size_t index = objectCount;
         const size_t dataOffset = dataSize;
         uint8_t* marker = grow(kMarkerSize);
-        if (marker == nullptr) return NO_MEMORY;
-        const uint32_t words[2] = {markerTag(object.kind), static_cast<uint32_t>(index)};
-        std::memcpy(marker, words, sizeof(words));
-        Object& o = objects[index];
-        o = object;
-        o.dataOffset = dataOffset;
-        objectCount = index + 1;
-        if (!object.isNull() && object.kind != Kind::Binder) {
-            // A length past SIZE_MAX - 7 cannot be laid out: flatten refuses the parcel.
-            payloadOverflow |= __builtin_add_overflow(payloadBytes, align8(object.length), &payloadBytes) ||
-                               object.length > SIZE_MAX - 7;
-            fdCount += object.count;
+        if (marker == nullptr) {
+            *st = NO_MEMORY;
+            return nullptr;
         }
+        const uint32_t words[2] = {markerTag(kind), static_cast<uint32_t>(index)};
+        std::memcpy(marker, words, sizeof(words));
+        Object* o = objects + index;
+        o->kind = kind;
+        o->flags = flags;
+        o->dataOffset = dataOffset;
+        o->parent = parent;
+        o->parentOffset = parentOffset;
+        objectCount = index + 1;
         if (handle != nullptr) *handle = index;
-        return OK;
+        *st = OK;
+        return o;
+    }
+
+    // What flatten will need for a payload, counted as it is added so that flatten needs no pass
+    // of its own over the table. A length past SIZE_MAX - 7 cannot be laid out: flatten refuses
+    // the parcel.
+    void countPayload(size_t length, uint32_t descriptors) {
+        payloadOverflow |= length > SIZE_MAX - 7 || __builtin_add_overflow(payloadBytes, align8(length), &payloadBytes);
+        fdCount += descriptors;
     }
 
     status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent, size_t parentOffset,
                        size_t* handle) {
         if (buffer == nullptr && length != 0) return BAD_VALUE;
-        Object o;
-        o.kind = Kind::Buffer;
-        o.flags = static_cast<uint8_t>((buffer == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
-        o.index = 0;
-        o.count = 0;
-        o.length = length;
-        o.bytes = static_cast<const uint8_t*>(buffer);
-        o.parent = embedded ? parent : 0;
-        o.parentOffset = embedded ? parentOffset : 0;
-        return addObject(o, handle);
+        const uint8_t flags =
+            static_cast<uint8_t>((buffer == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
+        status_t st;
+        Object* o = append(Kind::Buffer, flags, embedded ? parent : 0, embedded ? parentOffset : 0, handle, &st);
+        if (o == nullptr) return st;
+        o->index = 0;
+        o->count = 0;
+        o->length = length;
+        o->bytes = static_cast<const uint8_t*>(buffer);
+        if (buffer != nullptr) countPayload(length, 0);
+        return OK;
     }
 
     status_t addNativeHandle(const native_handle_t* handle, bool embedded, size_t parent, size_t parentOffset,
                              OpInfo& info) {
-        Object o{};
-        o.kind = Kind::NativeHandle;
-        o.flags = static_cast<uint8_t>(embedded ? kFlagHasParent : 0);
-        o.parent = embedded ? parent : 0;
-        o.parentOffset = embedded ? parentOffset : 0;
-        if (handle == nullptr) {
-            o.flags |= kFlagNull;
-        } else {
+        if (handle != nullptr) {
             if (handle->version != static_cast<int>(kNativeHandleHeader) || handle->numFds < 0 || handle->numInts < 0 ||
                 handle->numFds > NATIVE_HANDLE_MAX_FDS || handle->numInts > NATIVE_HANDLE_MAX_INTS) {
                 return BAD_VALUE;
@@ -379,12 +392,20 @@ struct Parcel::Impl {
             for (int i = 0; i < handle->numFds; ++i) {
                 if (handle->data[i] < 0) return BAD_VALUE;
             }
-            o.length = nativeHandleBytes(handle);
-            o.count = static_cast<uint32_t>(handle->numFds);
-            o.bytes = reinterpret_cast<const uint8_t*>(handle);
         }
-        info.size = o.length;
-        return addObject(o, nullptr);
+        const size_t length = nativeHandleBytes(handle);
+        info.size = length;
+        const uint8_t flags =
+            static_cast<uint8_t>((handle == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
+        status_t st;
+        Object* o = append(Kind::NativeHandle, flags, embedded ? parent : 0, embedded ? parentOffset : 0, nullptr, &st);
+        if (o == nullptr) return st;
+        o->index = 0;
+        o->count = handle != nullptr ? static_cast<uint32_t>(handle->numFds) : 0;
+        o->length = length;
+        o->bytes = reinterpret_cast<const uint8_t*>(handle);
+        if (handle != nullptr) countPayload(length, o->count);
+        return OK;
     }
 
     // The object whose marker lies at the read position.
@@ -613,22 +634,15 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
             return BAD_VALUE;
         }
 
-        Object o;
-        o.kind = kind;
-        o.flags = static_cast<uint8_t>(w.flags);
-        o.index = 0;
-        o.count = 0;
-        o.dataOffset = w.dataOffset;
-        o.length = 0;
-        o.bytes = nullptr;
-        o.parent = w.parent;
-        o.parentOffset = w.parentOffset;
-
+        uint32_t index = 0;
+        uint32_t descriptors = 0;
+        size_t length = 0;
+        uint8_t* bytes = nullptr;
         if (kind == Kind::Binder || isNull) {
             if (w.length != 0 || w.payloadOffset != 0 || w.count != 0) return BAD_VALUE;
             if (kind == Kind::Binder) {
                 if (isNull ? w.index != 0 : w.index >= sent.size()) return BAD_VALUE;
-                o.index = w.index;
+                index = w.index;
                 if (!isNull) ++binderTotal;
             } else if (w.index != 0) {
                 return BAD_VALUE;
@@ -640,15 +654,15 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
             if (__builtin_add_overflow(w.payloadOffset, w.length, &end)) return BAD_VALUE;
             if (end > size) return NOT_ENOUGH_DATA;
             payloadEnd = end;
-            o.length = w.length;
-            o.bytes = base + w.payloadOffset;
+            length = w.length;
+            bytes = base + w.payloadOffset;
 
             if (kind == Kind::Buffer) {
                 if (w.index != 0 || w.count != 0) return BAD_VALUE;
             } else {
                 if (w.length < kNativeHandleHeader) return BAD_VALUE;
                 native_handle_t h;
-                std::memcpy(&h, o.bytes, sizeof(h));
+                std::memcpy(&h, bytes, sizeof(h));
                 if (h.version != static_cast<int>(kNativeHandleHeader) || h.numFds < 0 || h.numInts < 0 ||
                     h.numFds > NATIVE_HANDLE_MAX_FDS || h.numInts > NATIVE_HANDLE_MAX_INTS ||
                     w.length != kNativeHandleHeader + static_cast<size_t>(h.numFds + h.numInts) * sizeof(int) ||
@@ -659,18 +673,27 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
                 if (__builtin_add_overflow(size_t{w.index}, size_t{w.count}, &fdEnd) || fdEnd > fds.size()) {
                     return BAD_VALUE;
                 }
-                o.index = w.index;
-                o.count = w.count;
+                index = w.index;
+                descriptors = w.count;
                 fdTotal += w.count;
             }
         }
         if (hasParent) {
             // Payloads never overlap, and only buffers are parents: this writes into no entry and
             // no payload that is still to be checked.
-            const uint64_t pointer = pointerValue(o.bytes);
-            std::memcpy(const_cast<uint8_t*>(table[o.parent].bytes) + o.parentOffset, &pointer, sizeof(pointer));
+            const uint64_t pointer = pointerValue(bytes);
+            std::memcpy(const_cast<uint8_t*>(table[w.parent].bytes) + w.parentOffset, &pointer, sizeof(pointer));
         }
-        new (table + i) Object(o);
+        Object* o = new (table + i) Object;
+        o->kind = kind;
+        o->flags = static_cast<uint8_t>(w.flags);
+        o->index = index;
+        o->count = descriptors;
+        o->dataOffset = w.dataOffset;
+        o->length = length;
+        o->bytes = bytes;
+        o->parent = w.parent;
+        o->parentOffset = w.parentOffset;
         objectCount = i + 1;
     }
 
@@ -943,17 +966,15 @@ status_t Parcel::readEmbeddedNativeHandle(size_t parentHandle, size_t parentOffs
 status_t Parcel::writeStrongBinder(const sp<IBinder>& val) {
     return recorded(this, ParcelOp::WriteStrongBinder, {0}, [&](OpInfo&) -> status_t {
         Impl& m = *impl();
-        if (m.received) return INVALID_OPERATION;
-        Object o{};
-        o.kind = Kind::Binder;
-        if (val == nullptr) {
-            o.flags = kFlagNull;
-            return m.addObject(o, nullptr);
-        }
-        o.index = static_cast<uint32_t>(m.binders.size());
-        status_t st = m.addObject(o, nullptr);
-        if (st == OK) m.binders.push_back(val);
-        return st;
+        status_t st;
+        Object* o = m.append(Kind::Binder, val == nullptr ? kFlagNull : 0, 0, 0, nullptr, &st);
+        if (o == nullptr) return st;
+        o->index = val == nullptr ? 0 : static_cast<uint32_t>(m.binders.size());
+        o->count = 0;
+        o->length = 0;
+        o->bytes = nullptr;
+        if (val != nullptr) m.binders.push_back(val);
+        return OK;
     });
 }
 
