@@ -136,11 +136,11 @@ struct OpInfo {
 };
 
 // Runs fn, recording it when this thread has a recorder; a failure the recorder injects returns
-// before fn runs. fn may fill in info (the handle or size found).
+// before fn runs. fn may fill in info (the handle or size found). The recording path is out of
+// line so that fn is inlined into the common one.
 template <typename Fn>
-inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn) {
-    host::ParcelRecorder* recorder = host::internal::tCurrentParcelRecorder;
-    if (__builtin_expect(recorder == nullptr, 1)) return fn(info);
+__attribute__((noinline)) status_t recordedSlow(host::ParcelRecorder* recorder, const Parcel* parcel, ParcelOp op,
+                                                OpInfo info, Fn& fn) {
     status_t injected = OK;
     if (recorder->record({parcel, op, info.size, info.handle, info.parent, info.parentOffset, OK}, &injected)) {
         return injected;
@@ -149,6 +149,13 @@ inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn
     const status_t result = fn(info);
     recorder->complete(index, result, info.handle, info.size);
     return result;
+}
+
+template <typename Fn>
+__attribute__((always_inline)) inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn) {
+    host::ParcelRecorder* recorder = host::internal::tCurrentParcelRecorder;
+    if (__builtin_expect(recorder == nullptr, 1)) return fn(info);
+    return recordedSlow(recorder, parcel, op, info, fn);
 }
 
 }  // namespace
@@ -184,7 +191,12 @@ struct Parcel::Impl {
     Object inlineObjects[kInlineObjects];
 
     Impl() : data(inlineData), objects(inlineObjects) {}
-    ~Impl() { release(); }
+    // Only what the members do not free themselves.
+    ~Impl() {
+        for (int fd : ownedFds) ::close(fd);
+        if (!received && data != inlineData) std::free(data);
+        if (objectsOnHeap) std::free(objects);
+    }
 
     void release() {
         for (int fd : ownedFds) ::close(fd);
@@ -366,8 +378,8 @@ struct Parcel::Impl {
         fdCount += descriptors;
     }
 
-    status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent, size_t parentOffset,
-                       size_t* handle) {
+    __attribute__((always_inline)) status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent,
+                                                      size_t parentOffset, size_t* handle) {
         if (buffer == nullptr && length != 0) return BAD_VALUE;
         const uint8_t flags =
             static_cast<uint8_t>((buffer == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
@@ -409,7 +421,7 @@ struct Parcel::Impl {
     }
 
     // The object whose marker lies at the read position.
-    status_t objectAt(Kind kind, size_t* index) const {
+    __attribute__((always_inline)) status_t objectAt(Kind kind, size_t* index) const {
         if (!received) return INVALID_OPERATION;
         if (pos > dataSize || dataSize - pos < kMarkerSize) return NOT_ENOUGH_DATA;
         uint32_t words[2];
@@ -432,8 +444,9 @@ struct Parcel::Impl {
         return pointer == pointerValue(o.bytes);
     }
 
-    status_t readBufferObject(size_t size, bool embedded, bool nullable, size_t parent, size_t parentOffset,
-                              OpInfo& info, size_t* handle, const void** out) const {
+    __attribute__((always_inline)) status_t readBufferObject(size_t size, bool embedded, bool nullable, size_t parent,
+                                                             size_t parentOffset, OpInfo& info, size_t* handle,
+                                                             const void** out) const {
         size_t i;
         status_t st = objectAt(Kind::Buffer, &i);
         if (st != OK) return st;
@@ -885,45 +898,50 @@ const char* Parcel::readCString() const {
 }
 
 status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) {
-    return recorded(this, ParcelOp::WriteBuffer, {length}, [&](OpInfo& info) {
-        status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
-        if (st == OK && handle != nullptr) *handle = info.handle;
-        return st;
-    });
+    return recorded(
+        this, ParcelOp::WriteBuffer, {length}, [&](OpInfo & info) __attribute__((always_inline)) {
+            status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
+            if (st == OK && handle != nullptr) *handle = info.handle;
+            return st;
+        });
 }
 
 status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* handle, size_t parentHandle,
                                      size_t parentOffset) {
-    return recorded(this, ParcelOp::WriteEmbeddedBuffer, {length, kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        status_t st = impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
-                        if (st == OK && handle != nullptr) *handle = info.handle;
-                        return st;
-                    });
+    return recorded(
+        this, ParcelOp::WriteEmbeddedBuffer,
+        {length, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
+            status_t st = impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
+            if (st == OK && handle != nullptr) *handle = info.handle;
+            return st;
+        });
 }
 
 status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void** bufferOut) const {
-    return recorded(this, ParcelOp::ReadBuffer, {bufferSize}, [&](OpInfo& info) {
-        return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
-    });
+    return recorded(
+        this, ParcelOp::ReadBuffer, {bufferSize}, [&](OpInfo & info) __attribute__((always_inline)) {
+            return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
+        });
 }
 
 status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle, size_t parentOffset,
                                     const void** bufferOut) const {
-    return recorded(this, ParcelOp::ReadEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info,
-                                                        bufferHandle, bufferOut);
-                    });
+    return recorded(
+        this, ParcelOp::ReadEmbeddedBuffer,
+        {bufferSize, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
+            return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info, bufferHandle,
+                                            bufferOut);
+        });
 }
 
 status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
                                             size_t parentOffset, const void** bufferOut) const {
-    return recorded(this, ParcelOp::ReadNullableEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
-                                                        bufferHandle, bufferOut);
-                    });
+    return recorded(
+        this, ParcelOp::ReadNullableEmbeddedBuffer,
+        {bufferSize, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
+            return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info, bufferHandle,
+                                            bufferOut);
+        });
 }
 
 status_t Parcel::writeNativeHandleNoDup(const native_handle_t* handle) {
