@@ -378,20 +378,27 @@ struct Parcel::Impl {
         fdCount += descriptors;
     }
 
+    // A buffer or native handle: null when bytes is null, else a payload of length bytes.
+    __attribute__((always_inline)) status_t addPayloadObject(Kind kind, const void* bytes, size_t length,
+                                                             uint32_t descriptors, bool embedded, size_t parent,
+                                                             size_t parentOffset, size_t* handle) {
+        const uint8_t flags =
+            static_cast<uint8_t>((bytes == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
+        status_t st;
+        Object* o = append(kind, flags, embedded ? parent : 0, embedded ? parentOffset : 0, handle, &st);
+        if (o == nullptr) return st;
+        o->index = 0;
+        o->count = descriptors;
+        o->length = length;
+        o->bytes = static_cast<const uint8_t*>(bytes);
+        if (bytes != nullptr) countPayload(length, descriptors);
+        return OK;
+    }
+
     __attribute__((always_inline)) status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent,
                                                       size_t parentOffset, size_t* handle) {
         if (buffer == nullptr && length != 0) return BAD_VALUE;
-        const uint8_t flags =
-            static_cast<uint8_t>((buffer == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
-        status_t st;
-        Object* o = append(Kind::Buffer, flags, embedded ? parent : 0, embedded ? parentOffset : 0, handle, &st);
-        if (o == nullptr) return st;
-        o->index = 0;
-        o->count = 0;
-        o->length = length;
-        o->bytes = static_cast<const uint8_t*>(buffer);
-        if (buffer != nullptr) countPayload(length, 0);
-        return OK;
+        return addPayloadObject(Kind::Buffer, buffer, length, 0, embedded, parent, parentOffset, handle);
     }
 
     status_t addNativeHandle(const native_handle_t* handle, bool embedded, size_t parent, size_t parentOffset,
@@ -407,17 +414,9 @@ struct Parcel::Impl {
         }
         const size_t length = nativeHandleBytes(handle);
         info.size = length;
-        const uint8_t flags =
-            static_cast<uint8_t>((handle == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
-        status_t st;
-        Object* o = append(Kind::NativeHandle, flags, embedded ? parent : 0, embedded ? parentOffset : 0, nullptr, &st);
-        if (o == nullptr) return st;
-        o->index = 0;
-        o->count = handle != nullptr ? static_cast<uint32_t>(handle->numFds) : 0;
-        o->length = length;
-        o->bytes = reinterpret_cast<const uint8_t*>(handle);
-        if (handle != nullptr) countPayload(length, o->count);
-        return OK;
+        const uint32_t descriptors = handle != nullptr ? static_cast<uint32_t>(handle->numFds) : 0;
+        return addPayloadObject(Kind::NativeHandle, handle, length, descriptors, embedded, parent, parentOffset,
+                                nullptr);
     }
 
     // The object whose marker lies at the read position.
