@@ -84,8 +84,15 @@ struct WireObject {
     uint64_t parentOffset;   // with kFlagHasParent, else 0
     uint32_t index;          // binder: in binders; native handle: first in fds
     uint32_t count;          // native handle: descriptors
+
+    bool is(Kind k) const { return kind == static_cast<uint32_t>(k); }
+    bool isNull() const { return (flags & kFlagNull) != 0; }
+    bool hasParent() const { return (flags & kFlagHasParent) != 0; }
+    // A non-null buffer or native handle.
+    bool hasPayload() const { return !isNull() && !is(Kind::Binder); }
 };
 static_assert(sizeof(WireObject) == 56, "wire object layout");
+static_assert(std::is_trivially_copyable<WireObject>::value, "wire entries are copied as bytes");
 
 constexpr size_t kHeaderSize = sizeof(WireHeader);
 constexpr size_t kWireObjectSize = sizeof(WireObject);
@@ -110,23 +117,11 @@ size_t nativeHandleBytes(const native_handle_t* h) {
     return sizeof(native_handle_t) + static_cast<size_t>(h->numFds + h->numInts) * sizeof(int);
 }
 
-struct Object {
-    Kind kind;
-    uint8_t flags;
-    uint32_t index;  // binder: slot in Impl::binders; received native handle: first in the sender's fds
-    uint32_t count;  // native handle: descriptors
-    size_t dataOffset;
-    size_t length;
-    const uint8_t* bytes;  // written: the writer's memory; received: in the block; null if null
-    size_t parent;
-    size_t parentOffset;
-
-    bool isNull() const { return (flags & kFlagNull) != 0; }
-    bool hasParent() const { return (flags & kFlagHasParent) != 0; }
-};
-// A received parcel's entries take the place of the wire entries in its block.
-static_assert(sizeof(Object) == sizeof(WireObject) && alignof(Object) <= 8, "object entry fits a wire entry");
-static_assert(std::is_trivially_copyable<Object>::value, "object entries are copied as bytes");
+// A parcel's object table is kept in the wire form itself. A written parcel's payload offsets
+// count from the start of the payloads (flatten adds where they begin), and its payloads' bytes
+// are the writer's, one pointer per entry beside the table; a received parcel reads the table of
+// its block in place.
+using Object = WireObject;
 
 struct OpInfo {
     size_t size = 0;
@@ -150,6 +145,8 @@ __attribute__((noinline)) status_t recordedSlow(host::ParcelRecorder* recorder, 
     recorder->complete(index, result, info.handle, info.size);
     return result;
 }
+
+inline bool recording() { return __builtin_expect(host::internal::tCurrentParcelRecorder != nullptr, 0); }
 
 template <typename Fn>
 __attribute__((always_inline)) inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn) {
@@ -177,9 +174,10 @@ struct Parcel::Impl {
     size_t dataSize = 0;
     size_t dataCapacity = kInlineData;
     mutable size_t pos = 0;
-    // Written: the inline table or a heap one. Received: the wire table of the block, turned in
-    // place into these entries by adopt.
+    // Written: the inline table or a heap one, and each entry's payload in the writer's memory
+    // (null for binders and null objects). Received: the table of the block.
     Object* objects;
+    const uint8_t** sources;
     size_t objectCount = 0;
     size_t objectCapacity = kInlineObjects;
     size_t payloadBytes = 0;
@@ -189,8 +187,9 @@ struct Parcel::Impl {
     std::vector<int> ownedFds;  // received: the duplicated descriptors, closed on release
     alignas(16) uint8_t inlineData[kInlineData];
     Object inlineObjects[kInlineObjects];
+    const uint8_t* inlineSources[kInlineObjects];
 
-    Impl() : data(inlineData), objects(inlineObjects) {}
+    Impl() : data(inlineData), objects(inlineObjects), sources(inlineSources) {}
     // Only what the members do not free themselves.
     ~Impl() {
         for (int fd : ownedFds) ::close(fd);
@@ -210,6 +209,7 @@ struct Parcel::Impl {
         dataCapacity = kInlineData;
         pos = 0;
         objects = inlineObjects;
+        sources = inlineSources;
         objectCount = 0;
         objectCapacity = kInlineObjects;
         objectsOnHeap = false;
@@ -253,18 +253,18 @@ struct Parcel::Impl {
         return growObjects();
     }
 
+    // One heap block holds the entries and, after them, their sources.
     __attribute__((noinline)) bool growObjects() {
         if (objectCount >= UINT32_MAX) return false;
         const size_t capacity = objectsOnHeap ? objectCapacity * 2 : kFirstHeapObjects;
-        Object* bigger;
-        if (objectsOnHeap) {
-            bigger = static_cast<Object*>(std::realloc(objects, capacity * sizeof(Object)));
-        } else {
-            bigger = static_cast<Object*>(std::malloc(capacity * sizeof(Object)));
-            if (bigger != nullptr) std::memcpy(bigger, objects, objectCount * sizeof(Object));
-        }
+        auto* bigger = static_cast<uint8_t*>(std::malloc(capacity * (sizeof(Object) + sizeof(const uint8_t*))));
         if (bigger == nullptr) return false;
-        objects = bigger;
+        auto* biggerSources = reinterpret_cast<const uint8_t**>(bigger + capacity * sizeof(Object));
+        std::memcpy(bigger, objects, objectCount * sizeof(Object));
+        std::memcpy(biggerSources, sources, objectCount * sizeof(const uint8_t*));
+        if (objectsOnHeap) std::free(objects);
+        objects = reinterpret_cast<Object*>(bigger);
+        sources = biggerSources;
         objectCapacity = capacity;
         objectsOnHeap = true;
         return true;
@@ -330,7 +330,7 @@ struct Parcel::Impl {
     bool parentAccepts(size_t parent, size_t parentOffset) const {
         if (parent >= objectCount) return false;
         const Object& p = objects[parent];
-        return p.kind == Kind::Buffer && !p.isNull() && pointerFits(p.length, parentOffset);
+        return p.is(Kind::Buffer) && !p.isNull() && pointerFits(p.length, parentOffset);
     }
 
     // Appends an object's marker and its entry, of which it fills in all but the length, bytes,
@@ -359,26 +359,26 @@ struct Parcel::Impl {
         const uint32_t words[2] = {markerTag(kind), static_cast<uint32_t>(index)};
         std::memcpy(marker, words, sizeof(words));
         Object* o = objects + index;
-        o->kind = kind;
+        o->kind = static_cast<uint32_t>(kind);
         o->flags = flags;
         o->dataOffset = dataOffset;
+        o->length = 0;
+        o->payloadOffset = 0;
         o->parent = parent;
         o->parentOffset = parentOffset;
+        o->index = 0;
+        o->count = 0;
+        sources[index] = nullptr;
         objectCount = index + 1;
         if (handle != nullptr) *handle = index;
         *st = OK;
         return o;
     }
 
-    // What flatten will need for a payload, counted as it is added so that flatten needs no pass
-    // of its own over the table. A length past SIZE_MAX - 7 cannot be laid out: flatten refuses
-    // the parcel.
-    void countPayload(size_t length, uint32_t descriptors) {
-        payloadOverflow |= length > SIZE_MAX - 7 || __builtin_add_overflow(payloadBytes, align8(length), &payloadBytes);
-        fdCount += descriptors;
-    }
-
-    // A buffer or native handle: null when bytes is null, else a payload of length bytes.
+    // A buffer or native handle: null when bytes is null, else a payload of length bytes, laid
+    // out after the payloads before it. What flatten will need is counted here, so that it needs
+    // no pass of its own over the table; a length past SIZE_MAX - 7 cannot be laid out, and
+    // flatten then refuses the parcel.
     __attribute__((always_inline)) status_t addPayloadObject(Kind kind, const void* bytes, size_t length,
                                                              uint32_t descriptors, bool embedded, size_t parent,
                                                              size_t parentOffset, size_t* handle) {
@@ -387,11 +387,16 @@ struct Parcel::Impl {
         status_t st;
         Object* o = append(kind, flags, embedded ? parent : 0, embedded ? parentOffset : 0, handle, &st);
         if (o == nullptr) return st;
-        o->index = 0;
-        o->count = descriptors;
+        if (bytes == nullptr) return OK;
         o->length = length;
-        o->bytes = static_cast<const uint8_t*>(bytes);
-        if (bytes != nullptr) countPayload(length, descriptors);
+        o->payloadOffset = payloadBytes;
+        if (descriptors != 0) {
+            o->index = static_cast<uint32_t>(fdCount);
+            o->count = descriptors;
+            fdCount += descriptors;
+        }
+        sources[o - objects] = static_cast<const uint8_t*>(bytes);
+        payloadOverflow |= length > SIZE_MAX - 7 || __builtin_add_overflow(payloadBytes, align8(length), &payloadBytes);
         return OK;
     }
 
@@ -426,8 +431,7 @@ struct Parcel::Impl {
         uint32_t words[2];
         std::memcpy(words, data + pos, sizeof(words));
         const size_t i = words[1];
-        if (i >= objectCount || objects[i].dataOffset != pos || words[0] != markerTag(kind) ||
-            objects[i].kind != kind) {
+        if (i >= objectCount || objects[i].dataOffset != pos || words[0] != markerTag(kind) || !objects[i].is(kind)) {
             return BAD_VALUE;
         }
         *index = i;
@@ -439,8 +443,13 @@ struct Parcel::Impl {
     bool linkedTo(const Object& o, size_t parent, size_t parentOffset) const {
         if (!o.hasParent() || o.parent != parent || o.parentOffset != parentOffset) return false;
         uint64_t pointer;
-        std::memcpy(&pointer, objects[o.parent].bytes + o.parentOffset, sizeof(pointer));
-        return pointer == pointerValue(o.bytes);
+        std::memcpy(&pointer, payloadOf(objects[o.parent]) + o.parentOffset, sizeof(pointer));
+        return pointer == pointerValue(payloadOf(o));
+    }
+
+    // Received: the object's payload in the block, or null.
+    const uint8_t* payloadOf(const Object& o) const {
+        return o.hasPayload() ? block.data() + o.payloadOffset : nullptr;
     }
 
     __attribute__((always_inline)) status_t readBufferObject(size_t size, bool embedded, bool nullable, size_t parent,
@@ -459,7 +468,7 @@ struct Parcel::Impl {
         }
         info.handle = i;
         if (handle != nullptr) *handle = i;
-        if (out != nullptr) *out = o.bytes;
+        if (out != nullptr) *out = payloadOf(o);
         pos += kMarkerSize;
         return OK;
     }
@@ -473,7 +482,7 @@ struct Parcel::Impl {
         if (embedded ? !linkedTo(o, parent, parentOffset) : o.hasParent()) return BAD_VALUE;
         if (o.isNull() && !nullable) return UNEXPECTED_NULL;
         info.size = o.length;
-        if (out != nullptr) *out = reinterpret_cast<const native_handle_t*>(o.bytes);
+        if (out != nullptr) *out = reinterpret_cast<const native_handle_t*>(payloadOf(o));
         pos += kMarkerSize;
         return OK;
     }
@@ -504,10 +513,11 @@ status_t Parcel::Impl::flatten(host::WireParcel* out) const {
     if (received) return BAD_VALUE;
     const size_t tableOffset = kHeaderSize + align8(dataSize);
     size_t tableBytes;
+    size_t payloadStart;
     size_t total;
     if (payloadOverflow || __builtin_mul_overflow(objectCount, kWireObjectSize, &tableBytes) ||
-        __builtin_add_overflow(tableOffset, tableBytes, &total) ||
-        __builtin_add_overflow(total, payloadBytes, &total)) {
+        __builtin_add_overflow(tableOffset, tableBytes, &payloadStart) ||
+        __builtin_add_overflow(payloadStart, payloadBytes, &total)) {
         return BAD_VALUE;
     }
 
@@ -520,53 +530,29 @@ status_t Parcel::Impl::flatten(host::WireParcel* out) const {
     if (dataSize != 0) std::memcpy(base + kHeaderSize, data, dataSize);
     std::memset(base + kHeaderSize + dataSize, 0, tableOffset - kHeaderSize - dataSize);
 
+    // The entries are already in wire form, binders and descriptors numbered in object order.
     out->fds.clear();
-    out->binders.clear();
-    if (objectCount == 0) {
-        out->bytes = std::move(block);
-        return OK;
-    }
+    out->binders.assign(binders.begin(), binders.end());
     out->fds.reserve(fdCount);
-    out->binders.reserve(binders.size());
-
     uint8_t* table = base + tableOffset;
-    size_t cursor = tableOffset + tableBytes;
     for (size_t i = 0; i < objectCount; ++i) {
-        const Object& o = objects[i];
-        WireObject w;
-        w.kind = static_cast<uint32_t>(o.kind);
-        w.flags = o.flags;
-        w.dataOffset = o.dataOffset;
-        w.length = 0;
-        w.payloadOffset = 0;
-        w.parent = o.parent;
-        w.parentOffset = o.parentOffset;
-        w.index = 0;
-        w.count = 0;
-        if (!o.isNull()) {
-            if (o.kind == Kind::Binder) {
-                w.index = static_cast<uint32_t>(out->binders.size());
-                out->binders.push_back(binders[o.index]);
-            } else {
-                // The single copy of the payload, over a zeroed last word that pads it to 8.
-                w.length = o.length;
-                w.payloadOffset = cursor;
-                uint8_t* dst = base + cursor;
-                const size_t padded = align8(o.length);
-                if (padded != 0) {
-                    std::memset(dst + padded - 8, 0, 8);
-                    std::memcpy(dst, o.bytes, o.length);
-                }
-                cursor += padded;
-                if (o.kind == Kind::NativeHandle) {
-                    w.index = static_cast<uint32_t>(out->fds.size());
-                    w.count = o.count;
-                    // The slots travel as -1: a descriptor number means nothing to the receiver.
-                    int* slots = reinterpret_cast<native_handle_t*>(dst)->data;
-                    for (uint32_t k = 0; k < o.count; ++k) {
-                        out->fds.push_back(slots[k]);
-                        slots[k] = -1;
-                    }
+        Object w = objects[i];
+        const uint8_t* source = sources[i];
+        if (source != nullptr) {
+            // The single copy of the payload, over a zeroed last word that pads it to 8.
+            w.payloadOffset += payloadStart;
+            uint8_t* dst = base + w.payloadOffset;
+            const size_t padded = align8(w.length);
+            if (padded != 0) {
+                std::memset(dst + padded - 8, 0, 8);
+                std::memcpy(dst, source, w.length);
+            }
+            if (w.count != 0) {
+                // The slots travel as -1: a descriptor number means nothing to the receiver.
+                int* slots = reinterpret_cast<native_handle_t*>(dst)->data;
+                for (uint32_t k = 0; k < w.count; ++k) {
+                    out->fds.push_back(slots[k]);
+                    slots[k] = -1;
                 }
             }
         }
@@ -604,29 +590,25 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
     }
     if (tableEnd > size) return NOT_ENOUGH_DATA;
 
-    // Each wire entry is checked, then turned in place into the entry that the reads use, and a
-    // child's pointer in its parent (an earlier, checked entry) is made to lead to the child's
-    // bytes in this block. A refused block is freed by the caller, so its half-changed state is
-    // never seen; descriptors and binders are taken only once every entry has passed.
+    // The reads use the table in place. Each entry is checked, and a child's pointer in its parent
+    // (an earlier, checked entry) is made to lead to the child's bytes in this block; a refused
+    // block is freed by the caller, so its half-fixed state is never seen. Descriptors and
+    // binders are taken only once every entry has passed.
     const size_t count = header.objectCount;  // bounded by the block: at most size / 56
     Object* table = reinterpret_cast<Object*>(base + tableOffset);
-    objects = table;
-    objectCount = 0;
-    objectCapacity = 0;
     size_t markerEnd = 0;
     size_t payloadEnd = tableEnd;
     size_t fdTotal = 0;
     size_t binderTotal = 0;
     for (size_t i = 0; i < count; ++i) {
-        WireObject w;
-        std::memcpy(&w, table + i, sizeof(w));
+        const Object& w = table[i];
         if (w.kind < static_cast<uint32_t>(Kind::Buffer) || w.kind > static_cast<uint32_t>(Kind::Binder) ||
             (w.flags & ~uint32_t{kKnownFlags}) != 0) {
             return BAD_VALUE;
         }
         const Kind kind = static_cast<Kind>(w.kind);
-        const bool isNull = (w.flags & kFlagNull) != 0;
-        const bool hasParent = (w.flags & kFlagHasParent) != 0;
+        const bool isNull = w.isNull();
+        const bool hasParent = w.hasParent();
 
         // The marker: in the data, after the previous one, and naming this object.
         if (w.dataOffset % 4 != 0 || w.dataOffset < markerEnd || w.dataOffset > wireDataSize ||
@@ -641,20 +623,15 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
         if (hasParent) {
             if (kind == Kind::Binder || w.parent >= i) return BAD_VALUE;
             const Object& parent = table[w.parent];
-            if (parent.kind != Kind::Buffer || !pointerFits(parent.length, w.parentOffset)) return BAD_VALUE;
+            if (!parent.is(Kind::Buffer) || !pointerFits(parent.length, w.parentOffset)) return BAD_VALUE;
         } else if (w.parent != 0 || w.parentOffset != 0) {
             return BAD_VALUE;
         }
 
-        uint32_t index = 0;
-        uint32_t descriptors = 0;
-        size_t length = 0;
-        uint8_t* bytes = nullptr;
         if (kind == Kind::Binder || isNull) {
             if (w.length != 0 || w.payloadOffset != 0 || w.count != 0) return BAD_VALUE;
             if (kind == Kind::Binder) {
                 if (isNull ? w.index != 0 : w.index >= sent.size()) return BAD_VALUE;
-                index = w.index;
                 if (!isNull) ++binderTotal;
             } else if (w.index != 0) {
                 return BAD_VALUE;
@@ -666,15 +643,13 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
             if (__builtin_add_overflow(w.payloadOffset, w.length, &end)) return BAD_VALUE;
             if (end > size) return NOT_ENOUGH_DATA;
             payloadEnd = end;
-            length = w.length;
-            bytes = base + w.payloadOffset;
 
             if (kind == Kind::Buffer) {
                 if (w.index != 0 || w.count != 0) return BAD_VALUE;
             } else {
                 if (w.length < kNativeHandleHeader) return BAD_VALUE;
                 native_handle_t h;
-                std::memcpy(&h, bytes, sizeof(h));
+                std::memcpy(&h, base + w.payloadOffset, sizeof(h));
                 if (h.version != static_cast<int>(kNativeHandleHeader) || h.numFds < 0 || h.numInts < 0 ||
                     h.numFds > NATIVE_HANDLE_MAX_FDS || h.numInts > NATIVE_HANDLE_MAX_INTS ||
                     w.length != kNativeHandleHeader + static_cast<size_t>(h.numFds + h.numInts) * sizeof(int) ||
@@ -685,37 +660,26 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
                 if (__builtin_add_overflow(size_t{w.index}, size_t{w.count}, &fdEnd) || fdEnd > fds.size()) {
                     return BAD_VALUE;
                 }
-                index = w.index;
-                descriptors = w.count;
                 fdTotal += w.count;
             }
         }
         if (hasParent) {
-            // Payloads never overlap, and only buffers are parents: this writes into no entry and
-            // no payload that is still to be checked.
-            const uint64_t pointer = pointerValue(bytes);
-            std::memcpy(const_cast<uint8_t*>(table[w.parent].bytes) + w.parentOffset, &pointer, sizeof(pointer));
+            // Payloads never overlap and lie after the table, and only buffers are parents: this
+            // writes into no entry and no payload that is still to be checked.
+            const uint64_t pointer = pointerValue(isNull ? nullptr : base + w.payloadOffset);
+            std::memcpy(base + table[w.parent].payloadOffset + w.parentOffset, &pointer, sizeof(pointer));
         }
-        Object* o = new (table + i) Object;
-        o->kind = kind;
-        o->flags = static_cast<uint8_t>(w.flags);
-        o->index = index;
-        o->count = descriptors;
-        o->dataOffset = w.dataOffset;
-        o->length = length;
-        o->bytes = bytes;
-        o->parent = w.parent;
-        o->parentOffset = w.parentOffset;
-        objectCount = i + 1;
     }
+    objects = table;
+    objectCount = count;
 
     // Duplicates owned by this parcel; on failure release() closes those made so far.
     if (fdTotal != 0) {
         ownedFds.reserve(fdTotal);
         for (size_t i = 0; i < count; ++i) {
             const Object& o = table[i];
-            if (o.kind != Kind::NativeHandle || o.isNull()) continue;
-            int* slots = reinterpret_cast<native_handle_t*>(const_cast<uint8_t*>(o.bytes))->data;
+            if (!o.is(Kind::NativeHandle) || o.isNull()) continue;
+            int* slots = reinterpret_cast<native_handle_t*>(base + o.payloadOffset)->data;
             for (uint32_t k = 0; k < o.count; ++k) {
                 const int fd = ::fcntl(fds[o.index + k], F_DUPFD_CLOEXEC, 0);
                 if (fd < 0) return errno == EBADF ? BAD_VALUE : -errno;
@@ -730,7 +694,7 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
         binders.reserve(binderTotal);
         for (size_t i = 0; i < count; ++i) {
             Object& o = table[i];
-            if (o.kind != Kind::Binder || o.isNull()) continue;
+            if (!o.is(Kind::Binder) || o.isNull()) continue;
             binders.push_back(translate ? translate(sent[o.index]) : sent[o.index]);
             o.index = static_cast<uint32_t>(binders.size() - 1);
         }
@@ -896,7 +860,10 @@ const char* Parcel::readCString() const {
     return result;
 }
 
+// Buffers are most of a call's objects: with no recorder on this thread, their writes and reads
+// go straight to the work.
 status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) {
+    if (!recording()) return impl()->addBuffer(buffer, length, false, 0, 0, handle);
     return recorded(
         this, ParcelOp::WriteBuffer, {length}, [&](OpInfo & info) __attribute__((always_inline)) {
             status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
@@ -907,6 +874,7 @@ status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) 
 
 status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* handle, size_t parentHandle,
                                      size_t parentOffset) {
+    if (!recording()) return impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, handle);
     return recorded(
         this, ParcelOp::WriteEmbeddedBuffer,
         {length, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
@@ -917,6 +885,10 @@ status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* 
 }
 
 status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void** bufferOut) const {
+    if (!recording()) {
+        OpInfo info;
+        return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
+    }
     return recorded(
         this, ParcelOp::ReadBuffer, {bufferSize}, [&](OpInfo & info) __attribute__((always_inline)) {
             return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
@@ -925,6 +897,11 @@ status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void*
 
 status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle, size_t parentOffset,
                                     const void** bufferOut) const {
+    if (!recording()) {
+        OpInfo info;
+        return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info, bufferHandle,
+                                        bufferOut);
+    }
     return recorded(
         this, ParcelOp::ReadEmbeddedBuffer,
         {bufferSize, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
@@ -935,6 +912,11 @@ status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, siz
 
 status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
                                             size_t parentOffset, const void** bufferOut) const {
+    if (!recording()) {
+        OpInfo info;
+        return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info, bufferHandle,
+                                        bufferOut);
+    }
     return recorded(
         this, ParcelOp::ReadNullableEmbeddedBuffer,
         {bufferSize, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
@@ -986,11 +968,10 @@ status_t Parcel::writeStrongBinder(const sp<IBinder>& val) {
         status_t st;
         Object* o = m.append(Kind::Binder, val == nullptr ? kFlagNull : 0, 0, 0, nullptr, &st);
         if (o == nullptr) return st;
-        o->index = val == nullptr ? 0 : static_cast<uint32_t>(m.binders.size());
-        o->count = 0;
-        o->length = 0;
-        o->bytes = nullptr;
-        if (val != nullptr) m.binders.push_back(val);
+        if (val != nullptr) {
+            o->index = static_cast<uint32_t>(m.binders.size());
+            m.binders.push_back(val);
+        }
         return OK;
     });
 }
@@ -1037,9 +1018,9 @@ std::vector<ParcelObjectInfo> describeObjects(const android::hardware::Parcel& p
     for (size_t i = 0; i < impl.objectCount; ++i) {
         const auto& o = impl.objects[i];
         ParcelObjectInfo info{};
-        info.kind = o.kind == Kind::Buffer         ? ParcelObjectInfo::Kind::Buffer
-                    : o.kind == Kind::NativeHandle ? ParcelObjectInfo::Kind::NativeHandle
-                                                   : ParcelObjectInfo::Kind::Binder;
+        info.kind = o.is(Kind::Buffer)         ? ParcelObjectInfo::Kind::Buffer
+                    : o.is(Kind::NativeHandle) ? ParcelObjectInfo::Kind::NativeHandle
+                                               : ParcelObjectInfo::Kind::Binder;
         info.size = o.length;
         info.hasParent = o.hasParent();
         info.parent = o.hasParent() ? o.parent : kNoHandle;
