@@ -864,24 +864,22 @@ const char* Parcel::readCString() const {
 // go straight to the work.
 status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) {
     if (!recording()) return impl()->addBuffer(buffer, length, false, 0, 0, handle);
-    return recorded(
-        this, ParcelOp::WriteBuffer, {length}, [&](OpInfo & info) __attribute__((always_inline)) {
-            status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
-            if (st == OK && handle != nullptr) *handle = info.handle;
-            return st;
-        });
+    return recorded(this, ParcelOp::WriteBuffer, {length}, [=](OpInfo& info) {
+        status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
+        if (st == OK && handle != nullptr) *handle = info.handle;
+        return st;
+    });
 }
 
 status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* handle, size_t parentHandle,
                                      size_t parentOffset) {
     if (!recording()) return impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, handle);
-    return recorded(
-        this, ParcelOp::WriteEmbeddedBuffer,
-        {length, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
-            status_t st = impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
-            if (st == OK && handle != nullptr) *handle = info.handle;
-            return st;
-        });
+    return recorded(this, ParcelOp::WriteEmbeddedBuffer, {length, kNoHandle, parentHandle, parentOffset},
+                    [=](OpInfo& info) {
+                        status_t st = impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
+                        if (st == OK && handle != nullptr) *handle = info.handle;
+                        return st;
+                    });
 }
 
 status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void** bufferOut) const {
@@ -889,10 +887,9 @@ status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void*
         OpInfo info;
         return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
     }
-    return recorded(
-        this, ParcelOp::ReadBuffer, {bufferSize}, [&](OpInfo & info) __attribute__((always_inline)) {
-            return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
-        });
+    return recorded(this, ParcelOp::ReadBuffer, {bufferSize}, [=](OpInfo& info) {
+        return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
+    });
 }
 
 status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle, size_t parentOffset,
@@ -902,12 +899,11 @@ status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, siz
         return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info, bufferHandle,
                                         bufferOut);
     }
-    return recorded(
-        this, ParcelOp::ReadEmbeddedBuffer,
-        {bufferSize, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
-            return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info, bufferHandle,
-                                            bufferOut);
-        });
+    return recorded(this, ParcelOp::ReadEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
+                    [=](OpInfo& info) {
+                        return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info,
+                                                        bufferHandle, bufferOut);
+                    });
 }
 
 status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
@@ -917,12 +913,11 @@ status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHan
         return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info, bufferHandle,
                                         bufferOut);
     }
-    return recorded(
-        this, ParcelOp::ReadNullableEmbeddedBuffer,
-        {bufferSize, kNoHandle, parentHandle, parentOffset}, [&](OpInfo & info) __attribute__((always_inline)) {
-            return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info, bufferHandle,
-                                            bufferOut);
-        });
+    return recorded(this, ParcelOp::ReadNullableEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
+                    [=](OpInfo& info) {
+                        return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
+                                                        bufferHandle, bufferOut);
+                    });
 }
 
 status_t Parcel::writeNativeHandleNoDup(const native_handle_t* handle) {
