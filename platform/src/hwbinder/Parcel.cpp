@@ -390,7 +390,8 @@ struct Parcel::Impl {
         if (bytes == nullptr) return OK;
         o->length = length;
         o->payloadOffset = payloadBytes;
-        if (descriptors != 0) {
+        if (kind == Kind::NativeHandle) {
+            // Its first descriptor's place among all the parcel's, even when it has none.
             o->index = static_cast<uint32_t>(fdCount);
             o->count = descriptors;
             fdCount += descriptors;
