@@ -1,16 +1,16 @@
 // Round trips: written parcel -> flatten -> rebuild -> reads, for every kind of content.
 
-#include <cmath>
-#include <cstring>
-#include <limits>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlSupport.h>
 #include <host/ParcelRecorder.h>
 #include <hwbinder/Binder.h>
 #include <hwbinder/Parcel.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
 
 #include "ParcelTestUtil.h"
 
@@ -456,6 +456,49 @@ TEST(ParcelRoundTrip, LargeParcelGrowsPastInlineStorage) {
     ASSERT_EQ(OK, r.readBuffer(big.size(), &handle, &p));
     EXPECT_EQ(0, std::memcmp(big.data(), p, big.size()));
     EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 8);
+}
+
+// Enough children to take the object table past its inline room and through two moves on the
+// heap; each child's pointer in the parent must still be fixed up to its own copy, and the
+// written parcel, reused for a received one, must free its table (the leak check sees it).
+TEST(ParcelRoundTrip, ManyObjectsGrowTheTableAndKeepTheirLinks) {
+    constexpr size_t kChildren = 100;
+    std::vector<uint64_t> children(kChildren);
+    std::vector<const void*> pointers(kChildren);
+    for (size_t i = 0; i < kChildren; ++i) {
+        children[i] = 0x1000 + i;
+        pointers[i] = &children[i];
+    }
+    Parcel w;
+    size_t parent;
+    ASSERT_EQ(OK, w.writeBuffer(pointers.data(), kChildren * sizeof(void*), &parent));
+    for (size_t i = 0; i < kChildren; ++i) {
+        size_t child;
+        ASSERT_EQ(OK, w.writeEmbeddedBuffer(&children[i], sizeof(uint64_t), &child, parent, i * sizeof(void*)));
+        ASSERT_EQ(i + 1, child);
+    }
+    ASSERT_EQ(kChildren + 1, w.objectsCount());
+
+    Parcel r;
+    ASSERT_EQ(OK, roundTrip(w, &r));
+    const void* parentBytes;
+    ASSERT_EQ(OK, r.readBuffer(kChildren * sizeof(void*), &parent, &parentBytes));
+    const auto* received = static_cast<const uint64_t* const*>(parentBytes);
+    for (size_t i = 0; i < kChildren; ++i) {
+        size_t child;
+        const void* bytes;
+        ASSERT_EQ(OK, r.readEmbeddedBuffer(sizeof(uint64_t), &child, parent, i * sizeof(void*), &bytes)) << i;
+        EXPECT_EQ(received[i], bytes) << i;
+        EXPECT_EQ(0x1000 + i, *received[i]) << i;
+    }
+
+    Parcel small;
+    ASSERT_EQ(OK, small.writeInt32(5));
+    ASSERT_EQ(OK, roundTrip(small, &w));
+    int32_t v;
+    ASSERT_EQ(OK, w.readInt32(&v));
+    EXPECT_EQ(5, v);
+    EXPECT_EQ(0u, w.objectsCount());
 }
 
 }  // namespace

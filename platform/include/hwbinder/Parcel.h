@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <cutils/native_handle.h>
 #include <host/Wire.h>
 #include <utils/Errors.h>
 #include <utils/RefBase.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #pragma GCC visibility push(default)
 
@@ -129,7 +128,11 @@ class Parcel {
 
   private:
     friend std::vector<host::ParcelObjectInfo> host::describeObjects(const Parcel& parcel);
-    std::unique_ptr<Impl> mImpl;
+    // The parcel's state lives in the object itself: a parcel allocates nothing until its data
+    // or its object table outgrows the room kept inline.
+    static constexpr size_t kImplStorage = 944;
+    Impl* impl() const;
+    alignas(16) unsigned char mStorage[kImplStorage];
 };
 
 }  // namespace hardware

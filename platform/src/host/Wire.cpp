@@ -1,5 +1,6 @@
 #include <host/Wire.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,6 +8,7 @@ namespace host {
 
 namespace {
 constexpr size_t kWireAlignment = 16;
+constexpr bool kMallocAligns = alignof(std::max_align_t) >= kWireAlignment;
 }  // namespace
 
 void WireBuffer::Free::operator()(uint8_t* p) const { std::free(p); }
@@ -18,9 +20,10 @@ WireBuffer WireBuffer::allocate(size_t size) {
     size_t rounded;
     if (__builtin_add_overflow(size, kWireAlignment - 1, &rounded)) return buffer;
     rounded &= ~(kWireAlignment - 1);
-    // aligned_alloc wants a multiple of the alignment; with 16 glibc serves it from malloc, so
-    // large blocks stay on the heap once the mmap threshold has adapted.
-    auto* p = static_cast<uint8_t*>(std::aligned_alloc(kWireAlignment, rounded));
+    // Where malloc aligns to 16 already, it is the cheaper path (aligned_alloc goes through the
+    // allocator's general alignment search); else aligned_alloc, which wants a multiple of the
+    // alignment. Both serve large blocks from the heap once the mmap threshold has adapted.
+    auto* p = static_cast<uint8_t*>(kMallocAligns ? std::malloc(rounded) : std::aligned_alloc(kWireAlignment, rounded));
     if (p == nullptr) return buffer;
     buffer.mData.reset(p);
     buffer.mSize = size;

@@ -1,14 +1,14 @@
-#include <hwbinder/Parcel.h>
-
 #include <fcntl.h>
+#include <host/ParcelRecorder.h>
+#include <hwbinder/IBinder.h>
+#include <hwbinder/Parcel.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#include <host/ParcelRecorder.h>
-#include <hwbinder/IBinder.h>
+#include <new>
+#include <type_traits>
 
 #include "hwbinder/ParcelRecorderState.h"
 
@@ -53,7 +53,7 @@ namespace {
 
 constexpr uint32_t kWireMagic = 0x43505748;  // "HWPC"
 constexpr uint32_t kWireVersion = 1;
-constexpr uint32_t kMarkerTag = 0x4a424f00;   // "\0OBJ"
+constexpr uint32_t kMarkerTag = 0x4a424f00;  // "\0OBJ"
 constexpr size_t kMarkerSize = 8;
 constexpr size_t kPointerSize = 8;
 
@@ -84,8 +84,15 @@ struct WireObject {
     uint64_t parentOffset;   // with kFlagHasParent, else 0
     uint32_t index;          // binder: in binders; native handle: first in fds
     uint32_t count;          // native handle: descriptors
+
+    bool is(Kind k) const { return kind == static_cast<uint32_t>(k); }
+    bool isNull() const { return (flags & kFlagNull) != 0; }
+    bool hasParent() const { return (flags & kFlagHasParent) != 0; }
+    // A non-null buffer or native handle.
+    bool hasPayload() const { return !isNull() && !is(Kind::Binder); }
 };
 static_assert(sizeof(WireObject) == 56, "wire object layout");
+static_assert(std::is_trivially_copyable<WireObject>::value, "wire entries are copied as bytes");
 
 constexpr size_t kHeaderSize = sizeof(WireHeader);
 constexpr size_t kWireObjectSize = sizeof(WireObject);
@@ -110,20 +117,11 @@ size_t nativeHandleBytes(const native_handle_t* h) {
     return sizeof(native_handle_t) + static_cast<size_t>(h->numFds + h->numInts) * sizeof(int);
 }
 
-struct Object {
-    Kind kind;
-    uint8_t flags;
-    uint32_t index;  // binder: slot in Impl::binders; received native handle: first in the sender's fds
-    uint32_t count;  // native handle: descriptors
-    size_t dataOffset;
-    size_t length;
-    const uint8_t* bytes;  // written: the writer's memory; received: in the block; null if null
-    size_t parent;
-    size_t parentOffset;
-
-    bool isNull() const { return (flags & kFlagNull) != 0; }
-    bool hasParent() const { return (flags & kFlagHasParent) != 0; }
-};
+// A parcel's object table is kept in the wire form itself. A written parcel's payload offsets
+// count from the start of the payloads (flatten adds where they begin), and its payloads' bytes
+// are the writer's, one pointer per entry beside the table; a received parcel reads the table of
+// its block in place.
+using Object = WireObject;
 
 struct OpInfo {
     size_t size = 0;
@@ -133,11 +131,11 @@ struct OpInfo {
 };
 
 // Runs fn, recording it when this thread has a recorder; a failure the recorder injects returns
-// before fn runs. fn may fill in info (the handle or size found).
+// before fn runs. fn may fill in info (the handle or size found). The recording path is out of
+// line so that fn is inlined into the common one.
 template <typename Fn>
-inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn) {
-    host::ParcelRecorder* recorder = host::internal::tCurrentParcelRecorder;
-    if (__builtin_expect(recorder == nullptr, 1)) return fn(info);
+__attribute__((noinline)) status_t recordedSlow(host::ParcelRecorder* recorder, const Parcel* parcel, ParcelOp op,
+                                                OpInfo info, Fn& fn) {
     status_t injected = OK;
     if (recorder->record({parcel, op, info.size, info.handle, info.parent, info.parentOffset, OK}, &injected)) {
         return injected;
@@ -148,61 +146,128 @@ inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn
     return result;
 }
 
+inline bool recording() { return __builtin_expect(host::internal::tCurrentParcelRecorder != nullptr, 0); }
+
+template <typename Fn>
+__attribute__((always_inline)) inline status_t recorded(const Parcel* parcel, ParcelOp op, OpInfo info, Fn&& fn) {
+    host::ParcelRecorder* recorder = host::internal::tCurrentParcelRecorder;
+    if (__builtin_expect(recorder == nullptr, 1)) return fn(info);
+    return recordedSlow(recorder, parcel, op, info, fn);
+}
+
 }  // namespace
 
 struct Parcel::Impl {
-    // Most parcels are a token and a few scalars: their data fits here, without an allocation.
+    // Most parcels are a token and a few scalars and objects: their data and their object table
+    // fit here, so that such a parcel allocates nothing of its own.
     static constexpr size_t kInlineData = 256;
+    static constexpr size_t kInlineObjects = 8;
+    // A table that outgrows the inline room goes to the heap at once with room for a string vector
+    // or two, then doubles.
+    static constexpr size_t kFirstHeapObjects = 32;
 
     bool received = false;
+    bool objectsOnHeap = false;
+    // Written: what flatten will need beyond the data and the table, kept as objects are added.
+    bool payloadOverflow = false;
     uint8_t* data;
     size_t dataSize = 0;
     size_t dataCapacity = kInlineData;
     mutable size_t pos = 0;
-    std::vector<Object> objects;
+    // Written: the inline table or a heap one, and each entry's payload in the writer's memory
+    // (null for binders and null objects). Received: the table of the block.
+    Object* objects;
+    const uint8_t** sources;
+    size_t objectCount = 0;
+    size_t objectCapacity = kInlineObjects;
+    size_t payloadBytes = 0;
+    size_t fdCount = 0;
     std::vector<sp<IBinder>> binders;
     host::WireBuffer block;     // received: data, objects and payloads live here
     std::vector<int> ownedFds;  // received: the duplicated descriptors, closed on release
     alignas(16) uint8_t inlineData[kInlineData];
+    Object inlineObjects[kInlineObjects];
+    const uint8_t* inlineSources[kInlineObjects];
 
-    Impl() : data(inlineData) {}
-    ~Impl() { release(); }
+    Impl() : data(inlineData), objects(inlineObjects), sources(inlineSources) {}
+    // Only what the members do not free themselves.
+    ~Impl() {
+        for (int fd : ownedFds) ::close(fd);
+        if (!received && data != inlineData) std::free(data);
+        if (objectsOnHeap) std::free(objects);
+    }
 
     void release() {
         for (int fd : ownedFds) ::close(fd);
         ownedFds.clear();
-        objects.clear();
         binders.clear();
         if (!received && data != inlineData) std::free(data);
+        if (objectsOnHeap) std::free(objects);
         block = host::WireBuffer();
         data = inlineData;
         dataSize = 0;
         dataCapacity = kInlineData;
         pos = 0;
+        objects = inlineObjects;
+        sources = inlineSources;
+        objectCount = 0;
+        objectCapacity = kInlineObjects;
+        objectsOnHeap = false;
+        payloadBytes = 0;
+        payloadOverflow = false;
+        fdCount = 0;
         received = false;
     }
 
     // n more bytes at the end of the data, or null.
     uint8_t* grow(size_t n) {
-        if (dataCapacity - dataSize < n) {
-            size_t needed;
-            if (__builtin_add_overflow(dataSize, n, &needed)) return nullptr;
-            size_t capacity = dataCapacity > SIZE_MAX / 2 ? needed : dataCapacity * 2;
-            if (capacity < needed) capacity = needed;
-            uint8_t* bigger;
-            if (data == inlineData) {
-                bigger = static_cast<uint8_t*>(std::malloc(capacity));
-                if (bigger != nullptr) std::memcpy(bigger, data, dataSize);
-            } else {
-                bigger = static_cast<uint8_t*>(std::realloc(data, capacity));
-            }
-            if (bigger == nullptr) return nullptr;
-            data = bigger;
-            dataCapacity = capacity;
-        }
+        if (__builtin_expect(dataCapacity - dataSize < n, 0)) return growSlow(n);
         uint8_t* out = data + dataSize;
         dataSize += n;
         return out;
+    }
+
+    __attribute__((noinline)) uint8_t* growSlow(size_t n) {
+        size_t needed;
+        if (__builtin_add_overflow(dataSize, n, &needed)) return nullptr;
+        size_t capacity = dataCapacity > SIZE_MAX / 2 ? needed : dataCapacity * 2;
+        if (capacity < needed) capacity = needed;
+        uint8_t* bigger;
+        if (data == inlineData) {
+            bigger = static_cast<uint8_t*>(std::malloc(capacity));
+            if (bigger != nullptr) std::memcpy(bigger, data, dataSize);
+        } else {
+            bigger = static_cast<uint8_t*>(std::realloc(data, capacity));
+        }
+        if (bigger == nullptr) return nullptr;
+        data = bigger;
+        dataCapacity = capacity;
+        uint8_t* out = data + dataSize;
+        dataSize += n;
+        return out;
+    }
+
+    // Room for one more written object, or false.
+    bool reserveObject() {
+        if (__builtin_expect(objectCount < objectCapacity, 1)) return true;
+        return growObjects();
+    }
+
+    // One heap block holds the entries and, after them, their sources.
+    __attribute__((noinline)) bool growObjects() {
+        if (objectCount >= UINT32_MAX) return false;
+        const size_t capacity = objectsOnHeap ? objectCapacity * 2 : kFirstHeapObjects;
+        auto* bigger = static_cast<uint8_t*>(std::malloc(capacity * (sizeof(Object) + sizeof(const uint8_t*))));
+        if (bigger == nullptr) return false;
+        auto* biggerSources = reinterpret_cast<const uint8_t**>(bigger + capacity * sizeof(Object));
+        std::memcpy(bigger, objects, objectCount * sizeof(Object));
+        std::memcpy(biggerSources, sources, objectCount * sizeof(const uint8_t*));
+        if (objectsOnHeap) std::free(objects);
+        objects = reinterpret_cast<Object*>(bigger);
+        sources = biggerSources;
+        objectCapacity = capacity;
+        objectsOnHeap = true;
+        return true;
     }
 
     template <typename T>
@@ -263,75 +328,111 @@ struct Parcel::Impl {
     }
 
     bool parentAccepts(size_t parent, size_t parentOffset) const {
-        if (parent >= objects.size()) return false;
+        if (parent >= objectCount) return false;
         const Object& p = objects[parent];
-        return p.kind == Kind::Buffer && !p.isNull() && pointerFits(p.length, parentOffset);
+        return p.is(Kind::Buffer) && !p.isNull() && pointerFits(p.length, parentOffset);
     }
 
-    status_t addObject(Object object, size_t* handle) {
-        if (received) return INVALID_OPERATION;
-        if (objects.size() >= UINT32_MAX) return NO_MEMORY;
-        if ((object.flags & kFlagHasParent) && !parentAccepts(object.parent, object.parentOffset)) return BAD_VALUE;
-        const size_t index = objects.size();
-        object.dataOffset = dataSize;
+    // Appends an object's marker and its entry, of which it fills in all but the length, bytes,
+    // index and count; null with *st set when the object cannot be added.
+    __attribute__((always_inline)) Object* append(Kind kind, uint8_t flags, size_t parent, size_t parentOffset,
+                                                  size_t* handle, status_t* st) {
+        if (received) {
+            *st = INVALID_OPERATION;
+            return nullptr;
+        }
+        if (!reserveObject()) {
+            *st = NO_MEMORY;
+            return nullptr;
+        }
+        if ((flags & kFlagHasParent) && !parentAccepts(parent, parentOffset)) {
+            *st = BAD_VALUE;
+            return nullptr;
+        }
+        const size_t index = objectCount;
+        const size_t dataOffset = dataSize;
         uint8_t* marker = grow(kMarkerSize);
-        if (marker == nullptr) return NO_MEMORY;
-        const uint32_t words[2] = {markerTag(object.kind), static_cast<uint32_t>(index)};
+        if (marker == nullptr) {
+            *st = NO_MEMORY;
+            return nullptr;
+        }
+        const uint32_t words[2] = {markerTag(kind), static_cast<uint32_t>(index)};
         std::memcpy(marker, words, sizeof(words));
-        if (objects.capacity() == 0) objects.reserve(8);  // a request's few objects, in one allocation
-        objects.push_back(object);
+        Object* o = objects + index;
+        o->kind = static_cast<uint32_t>(kind);
+        o->flags = flags;
+        o->dataOffset = dataOffset;
+        o->length = 0;
+        o->payloadOffset = 0;
+        o->parent = parent;
+        o->parentOffset = parentOffset;
+        o->index = 0;
+        o->count = 0;
+        sources[index] = nullptr;
+        objectCount = index + 1;
         if (handle != nullptr) *handle = index;
+        *st = OK;
+        return o;
+    }
+
+    // A buffer or native handle: null when bytes is null, else a payload of length bytes, laid
+    // out after the payloads before it. What flatten will need is counted here, so that it needs
+    // no pass of its own over the table; a length past SIZE_MAX - 7 cannot be laid out, and
+    // flatten then refuses the parcel.
+    __attribute__((always_inline)) status_t addPayloadObject(Kind kind, const void* bytes, size_t length,
+                                                             uint32_t descriptors, bool embedded, size_t parent,
+                                                             size_t parentOffset, size_t* handle) {
+        const uint8_t flags =
+            static_cast<uint8_t>((bytes == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
+        status_t st;
+        Object* o = append(kind, flags, embedded ? parent : 0, embedded ? parentOffset : 0, handle, &st);
+        if (o == nullptr) return st;
+        if (bytes == nullptr) return OK;
+        o->length = length;
+        o->payloadOffset = payloadBytes;
+        if (kind == Kind::NativeHandle) {
+            // Its first descriptor's place among all the parcel's, even when it has none.
+            o->index = static_cast<uint32_t>(fdCount);
+            o->count = descriptors;
+            fdCount += descriptors;
+        }
+        sources[o - objects] = static_cast<const uint8_t*>(bytes);
+        payloadOverflow |= length > SIZE_MAX - 7 || __builtin_add_overflow(payloadBytes, align8(length), &payloadBytes);
         return OK;
     }
 
-    status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent, size_t parentOffset,
-                       size_t* handle) {
+    __attribute__((always_inline)) status_t addBuffer(const void* buffer, size_t length, bool embedded, size_t parent,
+                                                      size_t parentOffset, size_t* handle) {
         if (buffer == nullptr && length != 0) return BAD_VALUE;
-        Object o{};
-        o.kind = Kind::Buffer;
-        o.flags = static_cast<uint8_t>((buffer == nullptr ? kFlagNull : 0) | (embedded ? kFlagHasParent : 0));
-        o.length = length;
-        o.bytes = static_cast<const uint8_t*>(buffer);
-        o.parent = embedded ? parent : 0;
-        o.parentOffset = embedded ? parentOffset : 0;
-        return addObject(o, handle);
+        return addPayloadObject(Kind::Buffer, buffer, length, 0, embedded, parent, parentOffset, handle);
     }
 
     status_t addNativeHandle(const native_handle_t* handle, bool embedded, size_t parent, size_t parentOffset,
                              OpInfo& info) {
-        Object o{};
-        o.kind = Kind::NativeHandle;
-        o.flags = static_cast<uint8_t>(embedded ? kFlagHasParent : 0);
-        o.parent = embedded ? parent : 0;
-        o.parentOffset = embedded ? parentOffset : 0;
-        if (handle == nullptr) {
-            o.flags |= kFlagNull;
-        } else {
-            if (handle->version != static_cast<int>(kNativeHandleHeader) || handle->numFds < 0 ||
-                handle->numInts < 0 || handle->numFds > NATIVE_HANDLE_MAX_FDS ||
-                handle->numInts > NATIVE_HANDLE_MAX_INTS) {
+        if (handle != nullptr) {
+            if (handle->version != static_cast<int>(kNativeHandleHeader) || handle->numFds < 0 || handle->numInts < 0 ||
+                handle->numFds > NATIVE_HANDLE_MAX_FDS || handle->numInts > NATIVE_HANDLE_MAX_INTS) {
                 return BAD_VALUE;
             }
             for (int i = 0; i < handle->numFds; ++i) {
                 if (handle->data[i] < 0) return BAD_VALUE;
             }
-            o.length = nativeHandleBytes(handle);
-            o.count = static_cast<uint32_t>(handle->numFds);
-            o.bytes = reinterpret_cast<const uint8_t*>(handle);
         }
-        info.size = o.length;
-        return addObject(o, nullptr);
+        const size_t length = nativeHandleBytes(handle);
+        info.size = length;
+        const uint32_t descriptors = handle != nullptr ? static_cast<uint32_t>(handle->numFds) : 0;
+        return addPayloadObject(Kind::NativeHandle, handle, length, descriptors, embedded, parent, parentOffset,
+                                nullptr);
     }
 
     // The object whose marker lies at the read position.
-    status_t objectAt(Kind kind, size_t* index) const {
+    __attribute__((always_inline)) status_t objectAt(Kind kind, size_t* index) const {
         if (!received) return INVALID_OPERATION;
         if (pos > dataSize || dataSize - pos < kMarkerSize) return NOT_ENOUGH_DATA;
         uint32_t words[2];
         std::memcpy(words, data + pos, sizeof(words));
         const size_t i = words[1];
-        if (i >= objects.size() || objects[i].dataOffset != pos || words[0] != markerTag(kind) ||
-            objects[i].kind != kind) {
+        if (i >= objectCount || objects[i].dataOffset != pos || words[0] != markerTag(kind) || !objects[i].is(kind)) {
             return BAD_VALUE;
         }
         *index = i;
@@ -343,12 +444,18 @@ struct Parcel::Impl {
     bool linkedTo(const Object& o, size_t parent, size_t parentOffset) const {
         if (!o.hasParent() || o.parent != parent || o.parentOffset != parentOffset) return false;
         uint64_t pointer;
-        std::memcpy(&pointer, objects[o.parent].bytes + o.parentOffset, sizeof(pointer));
-        return pointer == pointerValue(o.bytes);
+        std::memcpy(&pointer, payloadOf(objects[o.parent]) + o.parentOffset, sizeof(pointer));
+        return pointer == pointerValue(payloadOf(o));
     }
 
-    status_t readBufferObject(size_t size, bool embedded, bool nullable, size_t parent, size_t parentOffset,
-                              OpInfo& info, size_t* handle, const void** out) const {
+    // Received: the object's payload in the block, or null.
+    const uint8_t* payloadOf(const Object& o) const {
+        return o.hasPayload() ? block.data() + o.payloadOffset : nullptr;
+    }
+
+    __attribute__((always_inline)) status_t readBufferObject(size_t size, bool embedded, bool nullable, size_t parent,
+                                                             size_t parentOffset, OpInfo& info, size_t* handle,
+                                                             const void** out) const {
         size_t i;
         status_t st = objectAt(Kind::Buffer, &i);
         if (st != OK) return st;
@@ -362,7 +469,7 @@ struct Parcel::Impl {
         }
         info.handle = i;
         if (handle != nullptr) *handle = i;
-        if (out != nullptr) *out = o.bytes;
+        if (out != nullptr) *out = payloadOf(o);
         pos += kMarkerSize;
         return OK;
     }
@@ -376,7 +483,7 @@ struct Parcel::Impl {
         if (embedded ? !linkedTo(o, parent, parentOffset) : o.hasParent()) return BAD_VALUE;
         if (o.isNull() && !nullable) return UNEXPECTED_NULL;
         info.size = o.length;
-        if (out != nullptr) *out = reinterpret_cast<const native_handle_t*>(o.bytes);
+        if (out != nullptr) *out = reinterpret_cast<const native_handle_t*>(payloadOf(o));
         pos += kMarkerSize;
         return OK;
     }
@@ -407,75 +514,50 @@ status_t Parcel::Impl::flatten(host::WireParcel* out) const {
     if (received) return BAD_VALUE;
     const size_t tableOffset = kHeaderSize + align8(dataSize);
     size_t tableBytes;
+    size_t payloadStart;
     size_t total;
-    if (__builtin_mul_overflow(objects.size(), kWireObjectSize, &tableBytes) ||
-        __builtin_add_overflow(tableOffset, tableBytes, &total)) {
+    if (payloadOverflow || __builtin_mul_overflow(objectCount, kWireObjectSize, &tableBytes) ||
+        __builtin_add_overflow(tableOffset, tableBytes, &payloadStart) ||
+        __builtin_add_overflow(payloadStart, payloadBytes, &total)) {
         return BAD_VALUE;
-    }
-    size_t fdCount = 0;
-    size_t binderCount = 0;
-    for (const Object& o : objects) {
-        if (o.isNull()) continue;
-        if (o.kind == Kind::Binder) {
-            ++binderCount;
-            continue;
-        }
-        size_t padded;
-        if (__builtin_add_overflow(o.length, 7, &padded) || __builtin_add_overflow(total, padded & ~size_t{7}, &total)) {
-            return BAD_VALUE;
-        }
-        fdCount += o.count;
     }
 
     host::WireBuffer block = host::WireBuffer::allocate(total);
     if (block.data() == nullptr) return NO_MEMORY;
     uint8_t* base = block.data();
 
-    const WireHeader header{kWireMagic, kWireVersion, total, dataSize, objects.size()};
+    const WireHeader header{kWireMagic, kWireVersion, total, dataSize, objectCount};
     std::memcpy(base, &header, sizeof(header));
     if (dataSize != 0) std::memcpy(base + kHeaderSize, data, dataSize);
     std::memset(base + kHeaderSize + dataSize, 0, tableOffset - kHeaderSize - dataSize);
 
+    // The entries are already in wire form, binders and descriptors numbered in object order.
     out->fds.clear();
+    out->binders.assign(binders.begin(), binders.end());
     out->fds.reserve(fdCount);
-    out->binders.clear();
-    out->binders.reserve(binderCount);
-
-    size_t cursor = tableOffset + tableBytes;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const Object& o = objects[i];
-        WireObject w{};
-        w.kind = static_cast<uint32_t>(o.kind);
-        w.flags = o.flags;
-        w.dataOffset = o.dataOffset;
-        w.parent = o.parent;
-        w.parentOffset = o.parentOffset;
-        if (!o.isNull()) {
-            if (o.kind == Kind::Binder) {
-                w.index = static_cast<uint32_t>(out->binders.size());
-                out->binders.push_back(binders[o.index]);
-            } else {
-                // The single copy of the payload.
-                w.length = o.length;
-                w.payloadOffset = cursor;
-                uint8_t* dst = base + cursor;
-                if (o.length != 0) std::memcpy(dst, o.bytes, o.length);
-                const size_t padded = align8(o.length);
-                std::memset(dst + o.length, 0, padded - o.length);
-                cursor += padded;
-                if (o.kind == Kind::NativeHandle) {
-                    w.index = static_cast<uint32_t>(out->fds.size());
-                    w.count = o.count;
-                    // The slots travel as -1: a descriptor number means nothing to the receiver.
-                    int* slots = reinterpret_cast<native_handle_t*>(dst)->data;
-                    for (uint32_t k = 0; k < o.count; ++k) {
-                        out->fds.push_back(slots[k]);
-                        slots[k] = -1;
-                    }
+    uint8_t* table = base + tableOffset;
+    for (size_t i = 0; i < objectCount; ++i) {
+        Object w = objects[i];
+        const uint8_t* source = sources[i];
+        if (source != nullptr) {
+            // The single copy of the payload, over a zeroed last word that pads it to 8.
+            w.payloadOffset += payloadStart;
+            uint8_t* dst = base + w.payloadOffset;
+            const size_t padded = align8(w.length);
+            if (padded != 0) {
+                std::memset(dst + padded - 8, 0, 8);
+                std::memcpy(dst, source, w.length);
+            }
+            if (w.count != 0) {
+                // The slots travel as -1: a descriptor number means nothing to the receiver.
+                int* slots = reinterpret_cast<native_handle_t*>(dst)->data;
+                for (uint32_t k = 0; k < w.count; ++k) {
+                    out->fds.push_back(slots[k]);
+                    slots[k] = -1;
                 }
             }
         }
-        std::memcpy(base + tableOffset + i * kWireObjectSize, &w, sizeof(w));
+        std::memcpy(table + i * kWireObjectSize, &w, sizeof(w));
     }
     out->bytes = std::move(block);
     return OK;
@@ -509,22 +591,25 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
     }
     if (tableEnd > size) return NOT_ENOUGH_DATA;
 
-    // Checked first, all of it, so that nothing is changed in a block that is refused.
+    // The reads use the table in place. Each entry is checked, and a child's pointer in its parent
+    // (an earlier, checked entry) is made to lead to the child's bytes in this block; a refused
+    // block is freed by the caller, so its half-fixed state is never seen. Descriptors and
+    // binders are taken only once every entry has passed.
     const size_t count = header.objectCount;  // bounded by the block: at most size / 56
-    objects.reserve(count);
+    Object* table = reinterpret_cast<Object*>(base + tableOffset);
     size_t markerEnd = 0;
     size_t payloadEnd = tableEnd;
     size_t fdTotal = 0;
+    size_t binderTotal = 0;
     for (size_t i = 0; i < count; ++i) {
-        WireObject w;
-        std::memcpy(&w, base + tableOffset + i * kWireObjectSize, sizeof(w));
+        const Object& w = table[i];
         if (w.kind < static_cast<uint32_t>(Kind::Buffer) || w.kind > static_cast<uint32_t>(Kind::Binder) ||
             (w.flags & ~uint32_t{kKnownFlags}) != 0) {
             return BAD_VALUE;
         }
         const Kind kind = static_cast<Kind>(w.kind);
-        const bool isNull = (w.flags & kFlagNull) != 0;
-        const bool hasParent = (w.flags & kFlagHasParent) != 0;
+        const bool isNull = w.isNull();
+        const bool hasParent = w.hasParent();
 
         // The marker: in the data, after the previous one, and naming this object.
         if (w.dataOffset % 4 != 0 || w.dataOffset < markerEnd || w.dataOffset > wireDataSize ||
@@ -538,90 +623,82 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
 
         if (hasParent) {
             if (kind == Kind::Binder || w.parent >= i) return BAD_VALUE;
-            const Object& parent = objects[w.parent];
-            if (parent.kind != Kind::Buffer || !pointerFits(parent.length, w.parentOffset)) return BAD_VALUE;
+            const Object& parent = table[w.parent];
+            if (!parent.is(Kind::Buffer) || !pointerFits(parent.length, w.parentOffset)) return BAD_VALUE;
         } else if (w.parent != 0 || w.parentOffset != 0) {
             return BAD_VALUE;
         }
-
-        Object o{};
-        o.kind = kind;
-        o.flags = static_cast<uint8_t>(w.flags);
-        o.dataOffset = w.dataOffset;
-        o.parent = w.parent;
-        o.parentOffset = w.parentOffset;
 
         if (kind == Kind::Binder || isNull) {
             if (w.length != 0 || w.payloadOffset != 0 || w.count != 0) return BAD_VALUE;
             if (kind == Kind::Binder) {
                 if (isNull ? w.index != 0 : w.index >= sent.size()) return BAD_VALUE;
-                o.index = w.index;
+                if (!isNull) ++binderTotal;
             } else if (w.index != 0) {
                 return BAD_VALUE;
             }
-            objects.push_back(o);
-            continue;
-        }
-
-        // A payload: 8-aligned, after the previous one, inside the block.
-        size_t end;
-        if (w.payloadOffset % 8 != 0 || w.payloadOffset < payloadEnd) return BAD_VALUE;
-        if (__builtin_add_overflow(w.payloadOffset, w.length, &end)) return BAD_VALUE;
-        if (end > size) return NOT_ENOUGH_DATA;
-        payloadEnd = end;
-        o.length = w.length;
-        o.bytes = base + w.payloadOffset;
-
-        if (kind == Kind::Buffer) {
-            if (w.index != 0 || w.count != 0) return BAD_VALUE;
         } else {
-            if (w.length < kNativeHandleHeader) return BAD_VALUE;
-            native_handle_t h;
-            std::memcpy(&h, o.bytes, sizeof(h));
-            if (h.version != static_cast<int>(kNativeHandleHeader) || h.numFds < 0 || h.numInts < 0 ||
-                h.numFds > NATIVE_HANDLE_MAX_FDS || h.numInts > NATIVE_HANDLE_MAX_INTS ||
-                w.length != kNativeHandleHeader + static_cast<size_t>(h.numFds + h.numInts) * sizeof(int) ||
-                w.count != static_cast<uint32_t>(h.numFds)) {
-                return BAD_VALUE;
-            }
-            size_t fdEnd;
-            if (__builtin_add_overflow(size_t{w.index}, size_t{w.count}, &fdEnd) || fdEnd > fds.size()) {
-                return BAD_VALUE;
-            }
-            o.index = w.index;
-            o.count = w.count;
-            fdTotal += w.count;
-        }
-        objects.push_back(o);
-    }
+            // A payload: 8-aligned, after the previous one, inside the block.
+            size_t end;
+            if (w.payloadOffset % 8 != 0 || w.payloadOffset < payloadEnd) return BAD_VALUE;
+            if (__builtin_add_overflow(w.payloadOffset, w.length, &end)) return BAD_VALUE;
+            if (end > size) return NOT_ENOUGH_DATA;
+            payloadEnd = end;
 
-    // Every child's pointer in its parent now leads to the child's bytes in this block.
-    for (const Object& o : objects) {
-        if (!o.hasParent()) continue;
-        const uint64_t pointer = pointerValue(o.bytes);
-        uint8_t* slot = const_cast<uint8_t*>(objects[o.parent].bytes) + o.parentOffset;
-        std::memcpy(slot, &pointer, sizeof(pointer));
+            if (kind == Kind::Buffer) {
+                if (w.index != 0 || w.count != 0) return BAD_VALUE;
+            } else {
+                if (w.length < kNativeHandleHeader) return BAD_VALUE;
+                native_handle_t h;
+                std::memcpy(&h, base + w.payloadOffset, sizeof(h));
+                if (h.version != static_cast<int>(kNativeHandleHeader) || h.numFds < 0 || h.numInts < 0 ||
+                    h.numFds > NATIVE_HANDLE_MAX_FDS || h.numInts > NATIVE_HANDLE_MAX_INTS ||
+                    w.length != kNativeHandleHeader + static_cast<size_t>(h.numFds + h.numInts) * sizeof(int) ||
+                    w.count != static_cast<uint32_t>(h.numFds)) {
+                    return BAD_VALUE;
+                }
+                size_t fdEnd;
+                if (__builtin_add_overflow(size_t{w.index}, size_t{w.count}, &fdEnd) || fdEnd > fds.size()) {
+                    return BAD_VALUE;
+                }
+                fdTotal += w.count;
+            }
+        }
+        if (hasParent) {
+            // Payloads never overlap and lie after the table, and only buffers are parents: this
+            // writes into no entry and no payload that is still to be checked.
+            const uint64_t pointer = pointerValue(isNull ? nullptr : base + w.payloadOffset);
+            std::memcpy(base + table[w.parent].payloadOffset + w.parentOffset, &pointer, sizeof(pointer));
+        }
     }
+    objects = table;
+    objectCount = count;
 
     // Duplicates owned by this parcel; on failure release() closes those made so far.
-    ownedFds.reserve(fdTotal);
-    for (Object& o : objects) {
-        if (o.kind != Kind::NativeHandle || o.isNull()) continue;
-        int* slots = reinterpret_cast<native_handle_t*>(const_cast<uint8_t*>(o.bytes))->data;
-        for (uint32_t k = 0; k < o.count; ++k) {
-            const int fd = ::fcntl(fds[o.index + k], F_DUPFD_CLOEXEC, 0);
-            if (fd < 0) return errno == EBADF ? BAD_VALUE : -errno;
-            ownedFds.push_back(fd);
-            slots[k] = fd;
+    if (fdTotal != 0) {
+        ownedFds.reserve(fdTotal);
+        for (size_t i = 0; i < count; ++i) {
+            const Object& o = table[i];
+            if (!o.is(Kind::NativeHandle) || o.isNull()) continue;
+            int* slots = reinterpret_cast<native_handle_t*>(base + o.payloadOffset)->data;
+            for (uint32_t k = 0; k < o.count; ++k) {
+                const int fd = ::fcntl(fds[o.index + k], F_DUPFD_CLOEXEC, 0);
+                if (fd < 0) return errno == EBADF ? BAD_VALUE : -errno;
+                ownedFds.push_back(fd);
+                slots[k] = fd;
+            }
         }
     }
 
     // Last, since a translation may have effects in the receiving process and cannot fail.
-    binders.reserve(sent.size());
-    for (Object& o : objects) {
-        if (o.kind != Kind::Binder || o.isNull()) continue;
-        binders.push_back(translate ? translate(sent[o.index]) : sent[o.index]);
-        o.index = static_cast<uint32_t>(binders.size() - 1);
+    if (binderTotal != 0) {
+        binders.reserve(binderTotal);
+        for (size_t i = 0; i < count; ++i) {
+            Object& o = table[i];
+            if (!o.is(Kind::Binder) || o.isNull()) continue;
+            binders.push_back(translate ? translate(sent[o.index]) : sent[o.index]);
+            o.index = static_cast<uint32_t>(binders.size() - 1);
+        }
     }
 
     received = true;
@@ -633,132 +710,137 @@ status_t Parcel::Impl::adopt(host::WireBuffer&& in, const std::vector<int>& fds,
     return OK;
 }
 
-Parcel::Parcel() : mImpl(new Impl) {}
+inline Parcel::Impl* Parcel::impl() const {
+    return std::launder(reinterpret_cast<Impl*>(const_cast<unsigned char*>(mStorage)));
+}
 
-Parcel::~Parcel() = default;
+Parcel::Parcel() {
+    static_assert(sizeof(Impl) <= kImplStorage && alignof(Impl) <= 16, "the parcel's state fits its inline storage");
+    new (mStorage) Impl;
+}
 
-size_t Parcel::dataSize() const { return mImpl->dataSize; }
+Parcel::~Parcel() { impl()->~Impl(); }
 
-size_t Parcel::dataPosition() const { return mImpl->received ? mImpl->pos : mImpl->dataSize; }
+size_t Parcel::dataSize() const { return impl()->dataSize; }
+
+size_t Parcel::dataPosition() const { return impl()->received ? impl()->pos : impl()->dataSize; }
 
 // Only a received parcel has a read position; a written parcel always appends.
 void Parcel::setDataPosition(size_t pos) const {
-    if (mImpl->received) mImpl->pos = pos;
+    if (impl()->received) impl()->pos = pos;
 }
 
 size_t Parcel::dataAvail() const {
-    const Impl& m = *mImpl;
+    const Impl& m = *impl();
     return m.received && m.pos < m.dataSize ? m.dataSize - m.pos : 0;
 }
 
-size_t Parcel::objectsCount() const { return mImpl->objects.size(); }
+size_t Parcel::objectsCount() const { return impl()->objectCount; }
 
-bool Parcel::isReceived() const { return mImpl->received; }
+bool Parcel::isReceived() const { return impl()->received; }
 
-void Parcel::freeData() { mImpl->release(); }
+void Parcel::freeData() { impl()->release(); }
 
 status_t Parcel::writeInterfaceToken(const char* interface) {
     OpInfo info;
     info.size = interface != nullptr ? std::strlen(interface) + 1 : 0;
     return recorded(this, ParcelOp::WriteInterfaceToken, info,
-                    [&](OpInfo& i) { return mImpl->writeString(interface, i); });
+                    [&](OpInfo& i) { return impl()->writeString(interface, i); });
 }
 
 bool Parcel::enforceInterface(const char* interface) const {
     OpInfo info;
     info.size = interface != nullptr ? std::strlen(interface) + 1 : 0;
     const status_t st = recorded(this, ParcelOp::EnforceInterface, info, [&](OpInfo&) -> status_t {
-        if (!mImpl->received) return INVALID_OPERATION;
+        if (!impl()->received) return INVALID_OPERATION;
         if (interface == nullptr) return BAD_VALUE;
         size_t next;
-        const char* token = mImpl->peekString(&next);
+        const char* token = impl()->peekString(&next);
         if (token == nullptr) return NOT_ENOUGH_DATA;
         if (std::strcmp(token, interface) != 0) return BAD_TYPE;
-        mImpl->pos = next;
+        impl()->pos = next;
         return OK;
     });
     return st == OK;
 }
 
 status_t Parcel::writeInt8(int8_t value) {
-    return recorded(this, ParcelOp::WriteInt8, {1}, [&](OpInfo&) { return mImpl->writeRaw<int32_t>(value); });
+    return recorded(this, ParcelOp::WriteInt8, {1}, [&](OpInfo&) { return impl()->writeRaw<int32_t>(value); });
 }
 status_t Parcel::writeUint8(uint8_t value) {
-    return recorded(this, ParcelOp::WriteUint8, {1}, [&](OpInfo&) { return mImpl->writeRaw<uint32_t>(value); });
+    return recorded(this, ParcelOp::WriteUint8, {1}, [&](OpInfo&) { return impl()->writeRaw<uint32_t>(value); });
 }
 status_t Parcel::writeInt16(int16_t value) {
-    return recorded(this, ParcelOp::WriteInt16, {2}, [&](OpInfo&) { return mImpl->writeRaw<int32_t>(value); });
+    return recorded(this, ParcelOp::WriteInt16, {2}, [&](OpInfo&) { return impl()->writeRaw<int32_t>(value); });
 }
 status_t Parcel::writeUint16(uint16_t value) {
-    return recorded(this, ParcelOp::WriteUint16, {2}, [&](OpInfo&) { return mImpl->writeRaw<uint32_t>(value); });
+    return recorded(this, ParcelOp::WriteUint16, {2}, [&](OpInfo&) { return impl()->writeRaw<uint32_t>(value); });
 }
 status_t Parcel::writeInt32(int32_t value) {
-    return recorded(this, ParcelOp::WriteInt32, {4}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteInt32, {4}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeUint32(uint32_t value) {
-    return recorded(this, ParcelOp::WriteUint32, {4}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteUint32, {4}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeInt64(int64_t value) {
-    return recorded(this, ParcelOp::WriteInt64, {8}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteInt64, {8}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeUint64(uint64_t value) {
-    return recorded(this, ParcelOp::WriteUint64, {8}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteUint64, {8}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeFloat(float value) {
-    return recorded(this, ParcelOp::WriteFloat, {4}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteFloat, {4}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeDouble(double value) {
-    return recorded(this, ParcelOp::WriteDouble, {8}, [&](OpInfo&) { return mImpl->writeRaw(value); });
+    return recorded(this, ParcelOp::WriteDouble, {8}, [&](OpInfo&) { return impl()->writeRaw(value); });
 }
 status_t Parcel::writeBool(bool value) {
     return recorded(this, ParcelOp::WriteBool, {1},
-                    [&](OpInfo&) { return mImpl->writeRaw<uint32_t>(value ? 1u : 0u); });
+                    [&](OpInfo&) { return impl()->writeRaw<uint32_t>(value ? 1u : 0u); });
 }
 status_t Parcel::writeCString(const char* str) {
     OpInfo info;
     info.size = str != nullptr ? std::strlen(str) + 1 : 0;
-    return recorded(this, ParcelOp::WriteCString, info, [&](OpInfo& i) { return mImpl->writeString(str, i); });
+    return recorded(this, ParcelOp::WriteCString, info, [&](OpInfo& i) { return impl()->writeString(str, i); });
 }
 
 status_t Parcel::readInt8(int8_t* out) const {
-    return recorded(this, ParcelOp::ReadInt8, {1},
-                    [&](OpInfo&) { return mImpl->readNarrow<int8_t, int32_t>(out); });
+    return recorded(this, ParcelOp::ReadInt8, {1}, [&](OpInfo&) { return impl()->readNarrow<int8_t, int32_t>(out); });
 }
 status_t Parcel::readUint8(uint8_t* out) const {
     return recorded(this, ParcelOp::ReadUint8, {1},
-                    [&](OpInfo&) { return mImpl->readNarrow<uint8_t, uint32_t>(out); });
+                    [&](OpInfo&) { return impl()->readNarrow<uint8_t, uint32_t>(out); });
 }
 status_t Parcel::readInt16(int16_t* out) const {
-    return recorded(this, ParcelOp::ReadInt16, {2},
-                    [&](OpInfo&) { return mImpl->readNarrow<int16_t, int32_t>(out); });
+    return recorded(this, ParcelOp::ReadInt16, {2}, [&](OpInfo&) { return impl()->readNarrow<int16_t, int32_t>(out); });
 }
 status_t Parcel::readUint16(uint16_t* out) const {
     return recorded(this, ParcelOp::ReadUint16, {2},
-                    [&](OpInfo&) { return mImpl->readNarrow<uint16_t, uint32_t>(out); });
+                    [&](OpInfo&) { return impl()->readNarrow<uint16_t, uint32_t>(out); });
 }
 status_t Parcel::readInt32(int32_t* out) const {
-    return recorded(this, ParcelOp::ReadInt32, {4}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadInt32, {4}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readUint32(uint32_t* out) const {
-    return recorded(this, ParcelOp::ReadUint32, {4}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadUint32, {4}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readInt64(int64_t* out) const {
-    return recorded(this, ParcelOp::ReadInt64, {8}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadInt64, {8}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readUint64(uint64_t* out) const {
-    return recorded(this, ParcelOp::ReadUint64, {8}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadUint64, {8}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readFloat(float* out) const {
-    return recorded(this, ParcelOp::ReadFloat, {4}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadFloat, {4}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readDouble(double* out) const {
-    return recorded(this, ParcelOp::ReadDouble, {8}, [&](OpInfo&) { return mImpl->readRaw(out); });
+    return recorded(this, ParcelOp::ReadDouble, {8}, [&](OpInfo&) { return impl()->readRaw(out); });
 }
 status_t Parcel::readBool(bool* out) const {
     return recorded(this, ParcelOp::ReadBool, {1}, [&](OpInfo&) -> status_t {
-        if (out == nullptr) return mImpl->received ? BAD_VALUE : INVALID_OPERATION;
+        if (out == nullptr) return impl()->received ? BAD_VALUE : INVALID_OPERATION;
         uint32_t word;
-        status_t st = mImpl->readRaw(&word);
+        status_t st = impl()->readRaw(&word);
         if (st == OK) *out = word != 0;
         return st;
     });
@@ -767,21 +849,24 @@ status_t Parcel::readBool(bool* out) const {
 const char* Parcel::readCString() const {
     const char* result = nullptr;
     recorded(this, ParcelOp::ReadCString, {0}, [&](OpInfo& info) -> status_t {
-        if (!mImpl->received) return INVALID_OPERATION;
+        if (!impl()->received) return INVALID_OPERATION;
         size_t next;
-        const char* str = mImpl->peekString(&next);
+        const char* str = impl()->peekString(&next);
         if (str == nullptr) return NOT_ENOUGH_DATA;
         info.size = std::strlen(str) + 1;
-        mImpl->pos = next;
+        impl()->pos = next;
         result = str;
         return OK;
     });
     return result;
 }
 
+// Buffers are most of a call's objects: with no recorder on this thread, their writes and reads
+// go straight to the work.
 status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) {
-    return recorded(this, ParcelOp::WriteBuffer, {length}, [&](OpInfo& info) {
-        status_t st = mImpl->addBuffer(buffer, length, false, 0, 0, &info.handle);
+    if (!recording()) return impl()->addBuffer(buffer, length, false, 0, 0, handle);
+    return recorded(this, ParcelOp::WriteBuffer, {length}, [=](OpInfo& info) {
+        status_t st = impl()->addBuffer(buffer, length, false, 0, 0, &info.handle);
         if (st == OK && handle != nullptr) *handle = info.handle;
         return st;
     });
@@ -789,68 +874,79 @@ status_t Parcel::writeBuffer(const void* buffer, size_t length, size_t* handle) 
 
 status_t Parcel::writeEmbeddedBuffer(const void* buffer, size_t length, size_t* handle, size_t parentHandle,
                                      size_t parentOffset) {
+    if (!recording()) return impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, handle);
     return recorded(this, ParcelOp::WriteEmbeddedBuffer, {length, kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        status_t st = mImpl->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
+                    [=](OpInfo& info) {
+                        status_t st = impl()->addBuffer(buffer, length, true, parentHandle, parentOffset, &info.handle);
                         if (st == OK && handle != nullptr) *handle = info.handle;
                         return st;
                     });
 }
 
 status_t Parcel::readBuffer(size_t bufferSize, size_t* bufferHandle, const void** bufferOut) const {
-    return recorded(this, ParcelOp::ReadBuffer, {bufferSize}, [&](OpInfo& info) {
-        return mImpl->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
+    if (!recording()) {
+        OpInfo info;
+        return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
+    }
+    return recorded(this, ParcelOp::ReadBuffer, {bufferSize}, [=](OpInfo& info) {
+        return impl()->readBufferObject(bufferSize, false, false, 0, 0, info, bufferHandle, bufferOut);
     });
 }
 
-status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
-                                    size_t parentOffset, const void** bufferOut) const {
+status_t Parcel::readEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle, size_t parentOffset,
+                                    const void** bufferOut) const {
+    if (!recording()) {
+        OpInfo info;
+        return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info, bufferHandle,
+                                        bufferOut);
+    }
     return recorded(this, ParcelOp::ReadEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        return mImpl->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info,
-                                                       bufferHandle, bufferOut);
+                    [=](OpInfo& info) {
+                        return impl()->readBufferObject(bufferSize, true, false, parentHandle, parentOffset, info,
+                                                        bufferHandle, bufferOut);
                     });
 }
 
 status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
                                             size_t parentOffset, const void** bufferOut) const {
+    if (!recording()) {
+        OpInfo info;
+        return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info, bufferHandle,
+                                        bufferOut);
+    }
     return recorded(this, ParcelOp::ReadNullableEmbeddedBuffer, {bufferSize, kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        return mImpl->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
-                                                       bufferHandle, bufferOut);
+                    [=](OpInfo& info) {
+                        return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
+                                                        bufferHandle, bufferOut);
                     });
 }
 
 status_t Parcel::writeNativeHandleNoDup(const native_handle_t* handle) {
     return recorded(this, ParcelOp::WriteNativeHandle, {nativeHandleBytes(handle)},
-                    [&](OpInfo& info) { return mImpl->addNativeHandle(handle, false, 0, 0, info); });
+                    [&](OpInfo& info) { return impl()->addNativeHandle(handle, false, 0, 0, info); });
 }
 
 status_t Parcel::writeEmbeddedNativeHandle(const native_handle_t* handle, size_t parentHandle, size_t parentOffset) {
-    return recorded(this, ParcelOp::WriteEmbeddedNativeHandle,
-                    {nativeHandleBytes(handle), kNoHandle, parentHandle, parentOffset},
-                    [&](OpInfo& info) {
-                        return mImpl->addNativeHandle(handle, true, parentHandle, parentOffset, info);
-                    });
+    return recorded(
+        this, ParcelOp::WriteEmbeddedNativeHandle, {nativeHandleBytes(handle), kNoHandle, parentHandle, parentOffset},
+        [&](OpInfo& info) { return impl()->addNativeHandle(handle, true, parentHandle, parentOffset, info); });
 }
 
 status_t Parcel::readNullableNativeHandleNoDup(const native_handle_t** handle) const {
-    return recorded(this, ParcelOp::ReadNullableNativeHandle, {0}, [&](OpInfo& info) {
-        return mImpl->readNativeHandleObject(false, true, 0, 0, info, handle);
-    });
+    return recorded(this, ParcelOp::ReadNullableNativeHandle, {0},
+                    [&](OpInfo& info) { return impl()->readNativeHandleObject(false, true, 0, 0, info, handle); });
 }
 
 status_t Parcel::readNativeHandleNoDup(const native_handle_t** handle) const {
-    return recorded(this, ParcelOp::ReadNativeHandle, {0}, [&](OpInfo& info) {
-        return mImpl->readNativeHandleObject(false, false, 0, 0, info, handle);
-    });
+    return recorded(this, ParcelOp::ReadNativeHandle, {0},
+                    [&](OpInfo& info) { return impl()->readNativeHandleObject(false, false, 0, 0, info, handle); });
 }
 
 status_t Parcel::readNullableEmbeddedNativeHandle(size_t parentHandle, size_t parentOffset,
                                                   const native_handle_t** handle) const {
     return recorded(this, ParcelOp::ReadNullableEmbeddedNativeHandle, {0, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        return mImpl->readNativeHandleObject(true, true, parentHandle, parentOffset, info, handle);
+                        return impl()->readNativeHandleObject(true, true, parentHandle, parentOffset, info, handle);
                     });
 }
 
@@ -858,44 +954,41 @@ status_t Parcel::readEmbeddedNativeHandle(size_t parentHandle, size_t parentOffs
                                           const native_handle_t** handle) const {
     return recorded(this, ParcelOp::ReadEmbeddedNativeHandle, {0, kNoHandle, parentHandle, parentOffset},
                     [&](OpInfo& info) {
-                        return mImpl->readNativeHandleObject(true, false, parentHandle, parentOffset, info, handle);
+                        return impl()->readNativeHandleObject(true, false, parentHandle, parentOffset, info, handle);
                     });
 }
 
 status_t Parcel::writeStrongBinder(const sp<IBinder>& val) {
     return recorded(this, ParcelOp::WriteStrongBinder, {0}, [&](OpInfo&) -> status_t {
-        Impl& m = *mImpl;
-        if (m.received) return INVALID_OPERATION;
-        Object o{};
-        o.kind = Kind::Binder;
-        if (val == nullptr) {
-            o.flags = kFlagNull;
-            return m.addObject(o, nullptr);
+        Impl& m = *impl();
+        status_t st;
+        Object* o = m.append(Kind::Binder, val == nullptr ? kFlagNull : 0, 0, 0, nullptr, &st);
+        if (o == nullptr) return st;
+        if (val != nullptr) {
+            o->index = static_cast<uint32_t>(m.binders.size());
+            m.binders.push_back(val);
         }
-        o.index = static_cast<uint32_t>(m.binders.size());
-        status_t st = m.addObject(o, nullptr);
-        if (st == OK) m.binders.push_back(val);
-        return st;
+        return OK;
     });
 }
 
 status_t Parcel::readNullableStrongBinder(sp<IBinder>* val) const {
     return recorded(this, ParcelOp::ReadNullableStrongBinder, {0},
-                    [&](OpInfo&) { return mImpl->readBinderObject(true, val); });
+                    [&](OpInfo&) { return impl()->readBinderObject(true, val); });
 }
 
 status_t Parcel::readStrongBinder(sp<IBinder>* val) const {
     return recorded(this, ParcelOp::ReadStrongBinder, {0},
-                    [&](OpInfo&) { return mImpl->readBinderObject(false, val); });
+                    [&](OpInfo&) { return impl()->readBinderObject(false, val); });
 }
 
 status_t Parcel::flatten(host::WireParcel* out) const {
     if (out == nullptr) return BAD_VALUE;
-    return mImpl->flatten(out);
+    return impl()->flatten(out);
 }
 
 status_t Parcel::rebuild(host::WireParcel&& in, const host::BinderTranslator& translate) {
-    mImpl->release();
+    impl()->release();
     // Taken out of `in` whatever the outcome: the block is this parcel's or freed, the binders in
     // transit are dropped once translated.
     host::WireBuffer block = std::move(in.bytes);
@@ -903,8 +996,8 @@ status_t Parcel::rebuild(host::WireParcel&& in, const host::BinderTranslator& tr
     const std::vector<sp<IBinder>> sent = std::move(in.binders);
     in.fds.clear();
     in.binders.clear();
-    const status_t st = mImpl->adopt(std::move(block), fds, sent, translate);
-    if (st != OK) mImpl->release();
+    const status_t st = impl()->adopt(std::move(block), fds, sent, translate);
+    if (st != OK) impl()->release();
     return st;
 }
 
@@ -916,13 +1009,14 @@ namespace host {
 std::vector<ParcelObjectInfo> describeObjects(const android::hardware::Parcel& parcel) {
     using android::hardware::Kind;
     std::vector<ParcelObjectInfo> out;
-    const auto& objects = parcel.mImpl->objects;
-    out.reserve(objects.size());
-    for (const auto& o : objects) {
+    const auto& impl = *parcel.impl();
+    out.reserve(impl.objectCount);
+    for (size_t i = 0; i < impl.objectCount; ++i) {
+        const auto& o = impl.objects[i];
         ParcelObjectInfo info{};
-        info.kind = o.kind == Kind::Buffer         ? ParcelObjectInfo::Kind::Buffer
-                    : o.kind == Kind::NativeHandle ? ParcelObjectInfo::Kind::NativeHandle
-                                                   : ParcelObjectInfo::Kind::Binder;
+        info.kind = o.is(Kind::Buffer)         ? ParcelObjectInfo::Kind::Buffer
+                    : o.is(Kind::NativeHandle) ? ParcelObjectInfo::Kind::NativeHandle
+                                               : ParcelObjectInfo::Kind::Binder;
         info.size = o.length;
         info.hasParent = o.hasParent();
         info.parent = o.hasParent() ? o.parent : kNoHandle;
