@@ -4,13 +4,14 @@
 // thread pool, its own binder handles and its own ProcessState; a transaction from one to another
 // crosses as a flattened parcel rebuilt in the receiver.
 
+#include <utils/RefBase.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include <utils/RefBase.h>
 
 #pragma GCC visibility push(default)
 
@@ -50,6 +51,20 @@ class Process {
     void kill();
 
     android::sp<android::hardware::ProcessState> state();
+
+    // Transaction limits, as a device's kernel keeps them per process. The buffer space holds the
+    // wire blocks of the requests delivered to this process and of the replies to its own calls,
+    // each from delivery until the parcel it was rebuilt into is released; one-way requests
+    // together hold at most half of it. The descriptor limit bounds the descriptors that those
+    // blocks carry. A transaction that does not fit fails at its sender with FAILED_TRANSACTION
+    // (a reply that does not fit: at the caller): nothing is delivered, and every descriptor
+    // duplicated for it is closed. Calls between objects of one process are not counted.
+    // Defaults: 1 MiB less two pages (1,040,384 bytes) and 1,024 descriptors. A new value
+    // applies to the transactions delivered after it.
+    void setBufferSpace(size_t bytes);
+    size_t bufferSpace() const;
+    void setDescriptorLimit(size_t count);
+    size_t descriptorLimit() const;
 
     // The binder that this process sees for a binder held by any process: the local object itself
     // when this process serves it, else this process's proxy for it (the same proxy every time

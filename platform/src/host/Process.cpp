@@ -60,6 +60,14 @@ void Process::kill() { Transport::kill(*this); }
 
 android::sp<android::hardware::ProcessState> Process::state() { return mImpl->state; }
 
+void Process::setBufferSpace(size_t bytes) { mImpl->space.setSize(bytes); }
+
+size_t Process::bufferSpace() const { return mImpl->space.size(); }
+
+void Process::setDescriptorLimit(size_t count) { mImpl->space.setDescriptorLimit(count); }
+
+size_t Process::descriptorLimit() const { return mImpl->space.descriptorLimit(); }
+
 std::vector<Process*> Transport::allProcesses() {
     ProcessRegistry& r = ProcessRegistry::get();
     std::lock_guard<std::mutex> lk(r.mutex);

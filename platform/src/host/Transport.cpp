@@ -11,6 +11,7 @@ namespace host {
 
 using android::BAD_VALUE;
 using android::DEAD_OBJECT;
+using android::FAILED_TRANSACTION;
 using android::OK;
 using android::WOULD_BLOCK;
 
@@ -117,6 +118,12 @@ InTransit::~InTransit() {
     for (int fd : ownedFds) ::close(fd);
 }
 
+void InTransit::clear() {
+    for (int fd : ownedFds) ::close(fd);
+    ownedFds.clear();
+    wire = WireParcel{};
+}
+
 status_t InTransit::take(const Parcel& parcel) {
     status_t status = parcel.flatten(&wire);
     if (status != OK) return status;
@@ -201,6 +208,12 @@ void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
         }
     }
     ts.serving = outer;
+    // The reply is the caller's from here: it counts against the caller's space. One that does
+    // not fit is dropped (its duplicates closed with it) and the call fails.
+    if (!oneway && status == OK && !t->from->impl().space.charge(reply.wire.bytes, reply.wire.fds.size(), false)) {
+        status = FAILED_TRANSACTION;
+        reply.clear();  // before the caller learns of it
+    }
     // Nothing of the call may outlive its reply here: once the caller has it, only the caller's
     // references to the target remain.
     t->target.clear();
@@ -213,12 +226,30 @@ void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
         im.inbound.erase(t.get());
         if (fromPool) --im.busy;
     }
-    if (!oneway) complete(*t, status, &reply);
+    if (oneway) {
+        // Its request released, the node's next one-way request may go.
+        onewayDone(*t);
+    } else {
+        complete(*t, status, &reply);
+    }
 }
 
 // ---- Calls ------------------------------------------------------------------------------------
 
 namespace {
+
+// Hands a transaction to the pool of its target; lk holds the target's lock and is released.
+void enqueue(Process::Impl& im, const std::shared_ptr<Transaction>& t, std::unique_lock<std::mutex>& lk, bool& spawn) {
+    im.inbound.push(t.get());
+    im.queue.push_back(t);
+    const bool wake = im.idle > 0;
+    // A thread on its way back from a call will take the work too: grow only when every thread
+    // is inside a call of its own.
+    spawn = im.queue.size() > im.threads - im.busy && im.threads < im.maxThreads;
+    if (spawn) ++im.threads;
+    lk.unlock();
+    if (wake) im.poolCv.notify_one();
+}
 
 // Queues a transaction for its target: to a thread of the target that waits for its own call
 // further up this chain of calls, else to the target's pool.
@@ -248,15 +279,15 @@ status_t deliver(const std::shared_ptr<Transaction>& t, bool& spawn) {
         }
     }
     if (!im.poolStarted) return WOULD_BLOCK;
-    im.inbound.push(t.get());
-    im.queue.push_back(t);
-    const bool wake = im.idle > 0;
-    // A thread on its way back from a call will take the work too: grow only when every thread
-    // is inside a call of its own.
-    spawn = im.queue.size() > im.threads - im.busy && im.threads < im.maxThreads;
-    if (spawn) ++im.threads;
-    lk.unlock();
-    if (wake) im.poolCv.notify_one();
+    if (t->node != nullptr) {
+        std::lock_guard<std::mutex> nl(t->node->lock);
+        if (t->node->onewayActive) {
+            t->node->onewayBacklog.push_back(t);
+            return OK;
+        }
+        t->node->onewayActive = true;
+    }
+    enqueue(im, t, lk, spawn);
     return OK;
 }
 
@@ -287,6 +318,26 @@ void spawnPoolThread(Process& process);
 
 }  // namespace
 
+void Transport::onewayDone(Transaction& t) {
+    Node& node = *t.node;
+    std::shared_ptr<Transaction> next;
+    {
+        std::lock_guard<std::mutex> nl(node.lock);
+        if (node.onewayBacklog.empty()) {
+            node.onewayActive = false;
+            return;
+        }
+        next = std::move(node.onewayBacklog.front());
+        node.onewayBacklog.pop_front();
+    }
+    Process::Impl& im = next->to->impl();
+    std::unique_lock<std::mutex> lk(im.m);
+    if (!im.alive.load()) return;  // dropped, outside the lock, with next
+    bool spawn = false;
+    enqueue(im, next, lk, spawn);
+    if (spawn) spawnPoolThread(*next->to);
+}
+
 status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parcel& data, Parcel* reply, uint32_t flags,
                                    const IBinder::TransactCallback& callback) {
     Node& node = *proxy.node();
@@ -311,6 +362,9 @@ status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parce
         WireParcel wire;
         status = data.flatten(&wire);
         if (status != OK) return status;
+        // Counted before anything is duplicated: a refusal leaves nothing behind.
+        if (!t->to->impl().space.charge(wire.bytes, wire.fds.size(), true)) return FAILED_TRANSACTION;
+        t->node = proxy.node();
         t->received = std::make_unique<Parcel>();
         status = t->received->rebuild(std::move(wire), translatorFor(*t->to));
         if (status != OK) return status;
@@ -322,6 +376,7 @@ status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parce
 
     status = data.flatten(&t->data);
     if (status != OK) return status;
+    if (!t->to->impl().space.charge(t->data.bytes, t->data.fds.size(), false)) return FAILED_TRANSACTION;
     ThreadState& ts = threadState();
     t->caller = ts.waiter;
     if (ts.serving != nullptr) t->callerServing = ts.serving->shared_from_this();
@@ -478,6 +533,8 @@ void Transport::kill(Process& process) {
             node->dead.store(true);
             if (node->binder != nullptr) released.push_back(std::move(node->binder));
             node->binder.clear();
+            for (auto& t : node->onewayBacklog) queued.push_back(std::move(t));
+            node->onewayBacklog.clear();
         }
     }
     std::vector<sp<BpHwBinder>> orphans;

@@ -21,6 +21,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/BufferSpace.h"
+
 namespace host {
 
 using android::sp;
@@ -30,6 +32,8 @@ using android::hardware::BHwBinder;
 using android::hardware::BpHwBinder;
 using android::hardware::IBinder;
 using android::hardware::Parcel;
+
+struct Transaction;
 
 // One local binder as other processes know it. Proxies (and parcels in transit through them)
 // hold the node, and the node holds the binder, so the binder lives while anyone outside its
@@ -45,6 +49,12 @@ struct Node {
     std::atomic<bool> dead{false};
     std::mutex lock;
     sp<BHwBinder> binder;  // guarded by lock
+
+    // One-way requests to this node are served one at a time, in the order sent: while one is
+    // queued or served, the later ones wait here (guarded by lock). They hold the node; the
+    // cycle ends as they are served, or at the owner's death.
+    bool onewayActive = false;
+    std::deque<std::shared_ptr<Transaction>> onewayBacklog;
 };
 
 // A parcel's wire form that owns duplicates of its descriptors, for a parcel whose writer may
@@ -57,6 +67,8 @@ struct InTransit {
     ~InTransit();
 
     status_t take(const Parcel& parcel);
+    // Drops the block and closes the duplicates.
+    void clear();
     // Rebuilds into out and closes the transport's duplicates.
     status_t deliver(Parcel* out, Process& receiver);
 
@@ -66,7 +78,6 @@ struct InTransit {
 
 struct Waiter;
 
-struct Transaction;
 struct TxnHook {
     Transaction* prev = nullptr;
     Transaction* next = nullptr;
@@ -79,6 +90,7 @@ struct Transaction : std::enable_shared_from_this<Transaction> {
     WireParcel data;                   // two-way: rebuilt by the serving thread
     std::unique_ptr<Parcel> received;  // one-way: rebuilt before the sender returns
     sp<BHwBinder> target;
+    std::shared_ptr<Node> node;  // one-way only: its order is kept per node
     Process* to = nullptr;
     Process* from = nullptr;
     // Two-way only: the calling thread, and what it was serving when it called (the chain that
@@ -144,6 +156,7 @@ struct host::Process::Impl {
     Process& self;
     std::atomic<bool> alive{true};
     android::sp<android::hardware::ProcessState> state;
+    BufferSpace space;
 
     // Pool and transactions.
     std::mutex m;
@@ -187,6 +200,9 @@ struct Transport {
     // Serves one transaction as its target process, on the calling thread (fromPool: a pool
     // thread that took it from the queue).
     static void serve(const std::shared_ptr<Transaction>& t, bool fromPool);
+
+    // After a one-way request has been served: the next one to its node goes to the pool.
+    static void onewayDone(Transaction& t);
 
     static void startPool(Process& process);
     static void joinPool(Process& process);

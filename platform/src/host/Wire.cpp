@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/BufferSpace.h"
+
 namespace host {
 
 namespace {
@@ -12,6 +14,12 @@ constexpr bool kMallocAligns = alignof(std::max_align_t) >= kWireAlignment;
 }  // namespace
 
 void WireBuffer::Free::operator()(uint8_t* p) const { std::free(p); }
+
+void WireBuffer::uncharge() {
+    Charge charge = mCharge;
+    mCharge = Charge{};
+    charge.space->release(charge);
+}
 
 // An allocation failure gives an empty buffer; callers that asked for bytes check data().
 WireBuffer WireBuffer::allocate(size_t size) {
