@@ -10,7 +10,7 @@ void configureRpcThreadpool(size_t maxThreads, bool callerWillJoin) {
     ProcessState::self()->setThreadPoolConfiguration(maxThreads, callerWillJoin);
 }
 
-void joinRpcThreadpool() { host::Transport::joinPool(host::Process::current()); }
+void joinRpcThreadpool() { host::Process::current().impl().pool.join(); }
 
 }  // namespace hardware
 }  // namespace android

@@ -17,17 +17,6 @@ using android::WOULD_BLOCK;
 
 namespace {
 
-struct ThreadState {
-    std::shared_ptr<Waiter> waiter = std::make_shared<Waiter>();
-    // The transaction this thread serves right now (innermost), or null.
-    Transaction* serving = nullptr;
-};
-
-ThreadState& threadState() {
-    thread_local ThreadState state;
-    return state;
-}
-
 // The reply callback handed to onTransact: takes the reply at its first call only. Held by
 // pointer so that the callback object needs no allocation.
 struct ReplyCatcher {
@@ -183,15 +172,21 @@ bool settle(Transaction& t, status_t status, InTransit* reply) {
 }
 
 void complete(Transaction& t, status_t status, InTransit* reply) {
-    if (settle(t, status, reply)) t.caller->cv.notify_one();
+    // Held across the wake: once settled, the caller may return and its thread end.
+    std::shared_ptr<ThreadState> caller = t.caller;
+    if (settle(t, status, reply)) caller->wake.post();
 }
 
 }  // namespace
 
-void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
-    ThreadState& ts = threadState();
-    Transaction* const outer = ts.serving;
-    ts.serving = t.get();
+void Transport::serve(const TxnPtr& t, Pool* pool) {
+    ThreadState& ts = *ThreadState::current();
+    {
+        // Known as served here before the liveness check: a kill after it finds it.
+        std::lock_guard<std::mutex> lk(ts.m);
+        t->outerServed = ts.serving;
+        ts.serving = t.get();
+    }
     const bool oneway = (t->flags & IBinder::FLAG_ONEWAY) != 0;
     status_t status = DEAD_OBJECT;
     InTransit reply;
@@ -207,7 +202,11 @@ void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
             }
         }
     }
-    ts.serving = outer;
+    {
+        std::lock_guard<std::mutex> lk(ts.m);
+        ts.serving = t->outerServed;
+        t->outerServed = nullptr;
+    }
     // The reply is the caller's from here: it counts against the caller's space. One that does
     // not fit is dropped (its duplicates closed with it) and the call fails.
     if (!oneway && status == OK && !t->from->impl().space.charge(reply.wire.bytes, reply.wire.fds.size(), false)) {
@@ -218,17 +217,12 @@ void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
     // references to the target remain.
     t->target.clear();
     t->received.reset();
-    {
-        // Before the caller wakes (and perhaps calls again at once), this thread counts as free
-        // again: a new call must not make the pool grow for want of it.
-        Process::Impl& im = t->to->impl();
-        std::lock_guard<std::mutex> lk(im.m);
-        im.inbound.erase(t.get());
-        if (fromPool) --im.busy;
-    }
+    // Before the caller wakes (and perhaps calls again at once), this thread is idle again: the
+    // next call finds it on top of the stack instead of making the pool grow.
+    if (pool != nullptr) pool->finished(ts);
     if (oneway) {
         // Its request released, the node's next one-way request may go.
-        onewayDone(*t);
+        t->to->impl().pool.onewayDone(*t);
     } else {
         complete(*t, status, &reply);
     }
@@ -238,75 +232,51 @@ void Transport::serve(const std::shared_ptr<Transaction>& t, bool fromPool) {
 
 namespace {
 
-// Hands a transaction to the pool of its target; lk holds the target's lock and is released.
-void enqueue(Process::Impl& im, const std::shared_ptr<Transaction>& t, std::unique_lock<std::mutex>& lk, bool& spawn) {
-    im.inbound.push(t.get());
-    im.queue.push_back(t);
-    const bool wake = im.idle > 0;
-    // A thread on its way back from a call will take the work too: grow only when every thread
-    // is inside a call of its own.
-    spawn = im.queue.size() > im.threads - im.busy && im.threads < im.maxThreads;
-    if (spawn) ++im.threads;
-    lk.unlock();
-    if (wake) im.poolCv.notify_one();
-}
-
-// Queues a transaction for its target: to a thread of the target that waits for its own call
+// Hands a transaction to its target: to a thread of the target that waits for its own call
 // further up this chain of calls, else to the target's pool.
-status_t deliver(const std::shared_ptr<Transaction>& t, bool& spawn) {
-    Process::Impl& im = t->to->impl();
-    std::unique_lock<std::mutex> lk(im.m);
-    if (!im.alive.load()) return DEAD_OBJECT;
+status_t deliver(const TxnPtr& t) {
     if (t->caller != nullptr) {
         for (Transaction* link = t->callerServing.get(); link != nullptr; link = link->callerServing.get()) {
             if (link->from != t->to || link->caller == nullptr) continue;
-            Waiter& w = *link->caller;
+            ThreadState& w = *link->caller;
             bool routed = false;
             {
                 std::lock_guard<std::mutex> wl(w.m);
+                // Checked under the lock that a kill takes too: either it sees this call, or
+                // this call sees the death.
+                if (!t->to->isAlive()) return DEAD_OBJECT;
                 // Once its call is done that thread may have left its wait: do not strand work there.
                 if (!link->done) {
-                    im.inbound.push(t.get());
                     w.nested.push_back(t);
                     routed = true;
                 }
             }
             if (routed) {
-                lk.unlock();
-                w.cv.notify_one();
+                w.wake.post();
                 return OK;
             }
         }
     }
-    if (!im.poolStarted) return WOULD_BLOCK;
-    if (t->node != nullptr) {
-        std::lock_guard<std::mutex> nl(t->node->lock);
-        if (t->node->onewayActive) {
-            t->node->onewayBacklog.push_back(t);
-            return OK;
-        }
-        t->node->onewayActive = true;
-    }
-    enqueue(im, t, lk, spawn);
-    return OK;
+    return t->to->impl().pool.handOff(t);
 }
 
 // Waits for the transaction's outcome, serving the nested calls routed here meanwhile.
 void awaitOutcome(ThreadState& ts, Transaction& t, status_t* status, InTransit* reply) {
-    Waiter& w = *ts.waiter;
-    std::unique_lock<std::mutex> lk(w.m);
+    std::unique_lock<std::mutex> lk(ts.m);
     for (;;) {
-        if (!w.nested.empty()) {
-            std::shared_ptr<Transaction> nested = std::move(w.nested.front());
-            w.nested.pop_front();
+        if (!ts.nested.empty()) {
+            TxnPtr nested = std::move(ts.nested.front());
+            ts.nested.pop_front();
             lk.unlock();
-            Transport::serve(nested, false);
+            Transport::serve(nested, nullptr);
             nested.reset();
             lk.lock();
             continue;
         }
         if (t.done) break;
-        w.cv.wait(lk);
+        lk.unlock();
+        ts.wake.wait();
+        lk.lock();
     }
     *status = t.status;
     reply->wire = std::move(t.reply.wire);
@@ -314,29 +284,7 @@ void awaitOutcome(ThreadState& ts, Transaction& t, status_t* status, InTransit* 
     t.reply.ownedFds.clear();
 }
 
-void spawnPoolThread(Process& process);
-
 }  // namespace
-
-void Transport::onewayDone(Transaction& t) {
-    Node& node = *t.node;
-    std::shared_ptr<Transaction> next;
-    {
-        std::lock_guard<std::mutex> nl(node.lock);
-        if (node.onewayBacklog.empty()) {
-            node.onewayActive = false;
-            return;
-        }
-        next = std::move(node.onewayBacklog.front());
-        node.onewayBacklog.pop_front();
-    }
-    Process::Impl& im = next->to->impl();
-    std::unique_lock<std::mutex> lk(im.m);
-    if (!im.alive.load()) return;  // dropped, outside the lock, with next
-    bool spawn = false;
-    enqueue(im, next, lk, spawn);
-    if (spawn) spawnPoolThread(*next->to);
-}
 
 status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parcel& data, Parcel* reply, uint32_t flags,
                                    const IBinder::TransactCallback& callback) {
@@ -368,33 +316,30 @@ status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parce
         t->received = std::make_unique<Parcel>();
         status = t->received->rebuild(std::move(wire), translatorFor(*t->to));
         if (status != OK) return status;
-        bool spawn = false;
-        status = deliver(t, spawn);
-        if (spawn) spawnPoolThread(*t->to);
-        return status;
+        return deliver(t);
     }
 
     status = data.flatten(&t->data);
     if (status != OK) return status;
     if (!t->to->impl().space.charge(t->data.bytes, t->data.fds.size(), false)) return FAILED_TRANSACTION;
-    ThreadState& ts = threadState();
-    t->caller = ts.waiter;
+    const std::shared_ptr<ThreadState>& self = ThreadState::current();
+    ThreadState& ts = *self;
+    t->caller = self;
     if (ts.serving != nullptr) t->callerServing = ts.serving->shared_from_this();
-
-    Process::Impl& fromImpl = from.impl();
     {
-        std::lock_guard<std::mutex> lk(fromImpl.m);
-        if (!fromImpl.alive.load()) return DEAD_OBJECT;
-        fromImpl.outbound.push(t.get());
+        // Checked under the lock that a kill takes too: either it sees this call and ends its
+        // wait, or this call sees the death.
+        std::lock_guard<std::mutex> lk(ts.m);
+        if (!from.isAlive()) return DEAD_OBJECT;
+        t->outerCall = ts.calling;
+        ts.calling = t.get();
     }
-    bool spawn = false;
-    status = deliver(t, spawn);
-    if (spawn) spawnPoolThread(*t->to);
+    status = deliver(t);
     InTransit answer;
     if (status == OK) awaitOutcome(ts, *t, &status, &answer);
     {
-        std::lock_guard<std::mutex> lk(fromImpl.m);
-        fromImpl.outbound.erase(t.get());
+        std::lock_guard<std::mutex> lk(ts.m);
+        ts.calling = t->outerCall;
     }
     if (status != OK) return status;
 
@@ -438,92 +383,32 @@ status_t Transport::localTransact(BHwBinder& binder, uint32_t code, const Parcel
     return OK;
 }
 
-// ---- Pools ------------------------------------------------------------------------------------
-
-namespace {
-
-void poolLoop(Process& process) {
-    ScopedProcess scope(process);
-    Process::Impl& im = process.impl();
-    std::unique_lock<std::mutex> lk(im.m);
-    while (im.alive.load()) {
-        if (im.queue.empty()) {
-            ++im.idle;
-            im.poolCv.wait(lk);
-            --im.idle;
-            continue;
-        }
-        std::shared_ptr<Transaction> t = std::move(im.queue.front());
-        im.queue.pop_front();
-        ++im.busy;
-        lk.unlock();
-        Transport::serve(t, true);
-        t.reset();
-        lk.lock();
-    }
-    --im.threads;
-}
-
-void spawnPoolThread(Process& process) {
-    Process* p = &process;
-    try {
-        std::thread([p] { poolLoop(*p); }).detach();
-    } catch (...) {
-        // The threads already there serve the queue.
-        Process::Impl& im = process.impl();
-        std::lock_guard<std::mutex> lk(im.m);
-        --im.threads;
-    }
-}
-
-}  // namespace
-
-void Transport::startPool(Process& process) {
-    Process::Impl& im = process.impl();
-    {
-        std::lock_guard<std::mutex> lk(im.m);
-        if (im.poolStarted || !im.alive.load()) return;
-        im.poolStarted = true;
-        if (im.threads >= im.maxThreads) return;
-        ++im.threads;
-    }
-    spawnPoolThread(process);
-}
-
-void Transport::joinPool(Process& process) {
-    Process::Impl& im = process.impl();
-    {
-        std::lock_guard<std::mutex> lk(im.m);
-        if (!im.alive.load()) return;
-        // A joined thread serves the pool whether or not the pool was started.
-        im.poolStarted = true;
-        ++im.threads;
-    }
-    poolLoop(process);
-}
+// ---- Death ------------------------------------------------------------------------------------
 
 void Transport::kill(Process& process) {
     Process::Impl& im = process.impl();
-    std::vector<std::shared_ptr<Transaction>> doomed;
-    std::deque<std::shared_ptr<Transaction>> queued;
-    {
-        std::lock_guard<std::mutex> lk(im.m);
-        if (!im.alive.load()) return;
-        im.alive.store(false);
-        doomed = im.inbound.drain();
-        std::vector<std::shared_ptr<Transaction>> waits = im.outbound.drain();
-        doomed.insert(doomed.end(), waits.begin(), waits.end());
-        queued.swap(im.queue);
-    }
-    im.poolCv.notify_all();
-    // Callers of work it will never finish, and its own threads waiting in calls, learn now. All
-    // are settled before any is woken: a woken thread could otherwise finish one of the others
-    // with a reply of its own (a call it serves, or one that serves it).
-    std::vector<Waiter*> woken;
+    if (!im.alive.exchange(false)) return;
+    // Callers of work it will never finish, and its own threads waiting in calls, learn now.
+    std::vector<TxnPtr> doomed;
+    im.pool.stop(doomed);
+    ThreadState::forEach([&](ThreadState& ts) {
+        for (Transaction* c = ts.calling; c != nullptr; c = c->outerCall) {
+            if (c->from == &process) doomed.push_back(c->shared_from_this());
+        }
+        for (Transaction* s = ts.serving; s != nullptr; s = s->outerServed) {
+            if (s->to == &process && s->caller != nullptr) doomed.push_back(s->shared_from_this());
+        }
+        for (const TxnPtr& n : ts.nested) {
+            if (n->to == &process) doomed.push_back(n);
+        }
+    });
+    // All are settled before any is woken: a woken thread could otherwise finish one of the
+    // others with a reply of its own (a call it serves, or one that serves it).
+    std::vector<std::shared_ptr<ThreadState>> woken;
     for (const auto& t : doomed) {
-        if (t->caller != nullptr && settle(*t, DEAD_OBJECT, nullptr)) woken.push_back(t->caller.get());
+        if (t->caller != nullptr && settle(*t, DEAD_OBJECT, nullptr)) woken.push_back(t->caller);
     }
-    for (Waiter* w : woken) w->cv.notify_one();
+    for (const auto& w : woken) w->wake.post();
 
     std::vector<sp<BHwBinder>> released;
     {
@@ -533,7 +418,7 @@ void Transport::kill(Process& process) {
             node->dead.store(true);
             if (node->binder != nullptr) released.push_back(std::move(node->binder));
             node->binder.clear();
-            for (auto& t : node->onewayBacklog) queued.push_back(std::move(t));
+            for (auto& t : node->onewayBacklog) doomed.push_back(std::move(t));
             node->onewayBacklog.clear();
         }
     }
@@ -551,7 +436,6 @@ void Transport::kill(Process& process) {
     orphans.clear();
     released.clear();
     doomed.clear();
-    queued.clear();
 }
 
 }  // namespace host

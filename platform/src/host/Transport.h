@@ -2,7 +2,8 @@
 
 // The transport between simulated processes: nodes (what a local binder is known by in other
 // processes), transactions in flight, the per-process state behind host::Process, and the
-// thread pools that serve them.
+// thread pools that serve them (host/Handoff.h), with the buffer space of each process
+// (host/BufferSpace.h).
 
 #include <host/Process.h>
 #include <host/Wire.h>
@@ -12,7 +13,6 @@
 #include <hwbinder/ProcessState.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/BufferSpace.h"
+#include "host/Handoff.h"
 
 namespace host {
 
@@ -76,14 +77,6 @@ struct InTransit {
     std::vector<int> ownedFds;
 };
 
-struct Waiter;
-
-struct TxnHook {
-    Transaction* prev = nullptr;
-    Transaction* next = nullptr;
-    bool linked = false;
-};
-
 struct Transaction : std::enable_shared_from_this<Transaction> {
     uint32_t code = 0;
     uint32_t flags = 0;
@@ -95,80 +88,29 @@ struct Transaction : std::enable_shared_from_this<Transaction> {
     Process* from = nullptr;
     // Two-way only: the calling thread, and what it was serving when it called (the chain that
     // nested calls back into a waiting thread are routed along).
-    std::shared_ptr<Waiter> caller;
-    std::shared_ptr<Transaction> callerServing;
+    std::shared_ptr<ThreadState> caller;
+    TxnPtr callerServing;
 
     // Guarded by caller->m.
     bool done = false;
     status_t status = android::OK;
     InTransit reply;
+    Transaction* outerCall = nullptr;  // the caller's call that this one was made inside
 
-    TxnHook inbound;   // guarded by to's lock: queued, routed or being served
-    TxnHook outbound;  // guarded by from's lock: its caller waits for it
-};
-
-template <TxnHook Transaction::*H>
-struct TxnList {
-    Transaction* head = nullptr;
-
-    void push(Transaction* t) {
-        TxnHook& h = t->*H;
-        h.prev = nullptr;
-        h.next = head;
-        if (head != nullptr) (head->*H).prev = t;
-        head = t;
-        h.linked = true;
-    }
-    void erase(Transaction* t) {
-        TxnHook& h = t->*H;
-        if (!h.linked) return;
-        if (h.prev != nullptr)
-            (h.prev->*H).next = h.next;
-        else
-            head = h.next;
-        if (h.next != nullptr) (h.next->*H).prev = h.prev;
-        h = TxnHook{};
-    }
-    // Unlinks everything; gives what is still alive.
-    std::vector<std::shared_ptr<Transaction>> drain() {
-        std::vector<std::shared_ptr<Transaction>> out;
-        while (head != nullptr) {
-            Transaction* t = head;
-            if (auto s = t->weak_from_this().lock()) out.push_back(std::move(s));
-            erase(t);
-        }
-        return out;
-    }
-};
-
-// A thread's mailbox: the reply to its own call, and nested calls routed to it while it waits.
-struct Waiter {
-    std::mutex m;
-    std::condition_variable cv;
-    std::deque<std::shared_ptr<Transaction>> nested;
+    // Guarded by the serving thread's lock: what that thread served before this one.
+    Transaction* outerServed = nullptr;
 };
 
 }  // namespace host
 
 struct host::Process::Impl {
-    explicit Impl(Process& self) : self(self) {}
+    explicit Impl(Process& self) : self(self), pool(self) {}
 
     Process& self;
     std::atomic<bool> alive{true};
     android::sp<android::hardware::ProcessState> state;
     BufferSpace space;
-
-    // Pool and transactions.
-    std::mutex m;
-    std::condition_variable poolCv;
-    std::deque<std::shared_ptr<Transaction>> queue;
-    TxnList<&Transaction::inbound> inbound;
-    TxnList<&Transaction::outbound> outbound;
-    bool poolStarted = false;
-    size_t maxThreads = 8;
-    size_t threads = 0;  // started and not yet gone, joined threads included
-    size_t idle = 0;     // waiting for work
-    size_t busy = 0;     // inside a call taken from the queue
+    Pool pool;
 
     // This process's local binders that other processes know.
     std::mutex nodesMutex;
@@ -197,15 +139,9 @@ struct Transport {
     // Runs onTransact and takes the reply that it hands over or leaves written (out null: none).
     static status_t invoke(BHwBinder& binder, uint32_t code, const Parcel& data, uint32_t flags, InTransit* out);
 
-    // Serves one transaction as its target process, on the calling thread (fromPool: a pool
-    // thread that took it from the queue).
-    static void serve(const std::shared_ptr<Transaction>& t, bool fromPool);
-
-    // After a one-way request has been served: the next one to its node goes to the pool.
-    static void onewayDone(Transaction& t);
-
-    static void startPool(Process& process);
-    static void joinPool(Process& process);
+    // Serves one transaction as its target process, on the calling thread; pool: the pool of
+    // the thread, which is told once the thread is free again, before the caller is woken.
+    static void serve(const TxnPtr& t, Pool* pool);
     static void kill(Process& process);
 
     static std::vector<Process*> allProcesses();

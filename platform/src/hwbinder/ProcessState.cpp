@@ -1,7 +1,5 @@
 #include <hwbinder/ProcessState.h>
 
-#include <mutex>
-
 #include "host/Transport.h"
 
 namespace android {
@@ -13,27 +11,17 @@ ProcessState::~ProcessState() = default;
 
 sp<ProcessState> ProcessState::self() { return host::Process::current().state(); }
 
-void ProcessState::startThreadPool() { host::Transport::startPool(mProcess); }
+void ProcessState::startThreadPool() { mProcess.impl().pool.start(); }
 
-bool ProcessState::isThreadPoolStarted() const {
-    host::Process::Impl& im = mProcess.impl();
-    std::lock_guard<std::mutex> lk(im.m);
-    return im.poolStarted;
-}
+bool ProcessState::isThreadPoolStarted() const { return mProcess.impl().pool.started(); }
 
 status_t ProcessState::setThreadPoolConfiguration(size_t maxThreads, bool /*callerJoinsPool*/) {
     // A joining caller counts as one of the pool's threads while it serves.
-    host::Process::Impl& im = mProcess.impl();
-    std::lock_guard<std::mutex> lk(im.m);
-    im.maxThreads = maxThreads == 0 ? 1 : maxThreads;
+    mProcess.impl().pool.setMaxThreads(maxThreads);
     return OK;
 }
 
-size_t ProcessState::getMaxThreads() const {
-    host::Process::Impl& im = mProcess.impl();
-    std::lock_guard<std::mutex> lk(im.m);
-    return im.maxThreads;
-}
+size_t ProcessState::getMaxThreads() const { return mProcess.impl().pool.maxThreads(); }
 
 }  // namespace hardware
 }  // namespace android
