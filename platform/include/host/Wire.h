@@ -11,11 +11,14 @@
 #include <memory>
 #include <vector>
 
+// The transport's own, private to the platform: declared outside the exported region.
+namespace host {
+class BufferSpace;
+}  // namespace host
+
 #pragma GCC visibility push(default)
 
 namespace host {
-
-class BufferSpace;
 
 // One heap block, aligned to 16 bytes, not zeroed on allocation. The transport may count a block
 // against a process's buffer space (host/Process.h); the count moves with the block and ends
@@ -64,6 +67,7 @@ class WireBuffer {
 
   private:
     struct Free {
+        bool reusable;  // a small block, which the freeing thread keeps for its next one (value-initialized: false)
         void operator()(uint8_t* p) const;
     };
     void uncharge();

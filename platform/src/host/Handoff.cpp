@@ -76,7 +76,7 @@ const std::shared_ptr<ThreadState>& ThreadState::current() {
 // ---- Pools ------------------------------------------------------------------------------------
 
 status_t Pool::handOff(const TxnPtr& t) {
-    std::unique_lock<std::mutex> lk(mLock);
+    std::unique_lock<SpinLock> lk(mLock);
     if (mDead) return DEAD_OBJECT;
     if (!mStarted) return WOULD_BLOCK;
     if (t->node != nullptr) {
@@ -91,10 +91,21 @@ status_t Pool::handOff(const TxnPtr& t) {
     return OK;
 }
 
-void Pool::dispatchLocked(const TxnPtr& t, std::unique_lock<std::mutex>& lk) {
+void Pool::dispatchLocked(const TxnPtr& t, std::unique_lock<SpinLock>& lk) {
     if (!mIdle.empty()) {
-        std::shared_ptr<ThreadState> ts = std::move(mIdle.back());
-        mIdle.pop_back();
+        // The thread that served this caller last, when idle; else the one that went idle last.
+        size_t pick = mIdle.size() - 1;
+        const ThreadState* last = t->caller != nullptr ? t->caller->lastServer : nullptr;
+        if (last != nullptr && mIdle[pick].get() != last) {
+            for (size_t i = 0; i < pick; ++i) {
+                if (mIdle[i].get() == last) {
+                    pick = i;
+                    break;
+                }
+            }
+        }
+        std::shared_ptr<ThreadState> ts = std::move(mIdle[pick]);
+        mIdle.erase(mIdle.begin() + static_cast<std::ptrdiff_t>(pick));
         ++mBusy;
         ts->work = t;
         ts->hasWork.store(true, std::memory_order_release);
@@ -122,13 +133,13 @@ void Pool::onewayDone(Transaction& t) {
         next = std::move(node.onewayBacklog.front());
         node.onewayBacklog.pop_front();
     }
-    std::unique_lock<std::mutex> lk(mLock);
+    std::unique_lock<SpinLock> lk(mLock);
     if (mDead) return;  // next goes after the lock
     dispatchLocked(next, lk);
 }
 
 void Pool::finished(ThreadState& ts) {
-    std::lock_guard<std::mutex> lk(mLock);
+    std::lock_guard<SpinLock> lk(mLock);
     --mBusy;
     if (mDead) return;
     if (!mQueue.empty()) {
@@ -146,7 +157,7 @@ void Pool::loop() {
     const std::shared_ptr<ThreadState>& me = ThreadState::current();
     ThreadState& ts = *me;
     {
-        std::lock_guard<std::mutex> lk(mLock);
+        std::lock_guard<SpinLock> lk(mLock);
         if (mDead) {
             --mThreads;
             return;
@@ -157,13 +168,12 @@ void Pool::loop() {
     finished(ts);
     while (mProcess.isAlive()) {
         if (ts.hasWork.exchange(false, std::memory_order_acquire)) {
-            TxnPtr t = std::move(ts.work);
-            Transport::serve(t, this);
+            Transport::serve(std::move(ts.work), this);
             continue;
         }
         ts.wake.wait();
     }
-    std::lock_guard<std::mutex> lk(mLock);
+    std::lock_guard<SpinLock> lk(mLock);
     mMembers.erase(std::find(mMembers.begin(), mMembers.end(), &ts));
     mIdle.erase(std::remove(mIdle.begin(), mIdle.end(), me), mIdle.end());
     --mThreads;
@@ -174,14 +184,14 @@ void Pool::spawn() {
         std::thread([this] { loop(); }).detach();
     } catch (...) {
         // The threads already there serve the queue.
-        std::lock_guard<std::mutex> lk(mLock);
+        std::lock_guard<SpinLock> lk(mLock);
         --mThreads;
     }
 }
 
 void Pool::start() {
     {
-        std::lock_guard<std::mutex> lk(mLock);
+        std::lock_guard<SpinLock> lk(mLock);
         if (mStarted || mDead) return;
         mStarted = true;
         if (mThreads >= mMaxThreads) return;
@@ -192,7 +202,7 @@ void Pool::start() {
 
 void Pool::join() {
     {
-        std::lock_guard<std::mutex> lk(mLock);
+        std::lock_guard<SpinLock> lk(mLock);
         if (mDead) return;
         // A joined thread serves the pool whether or not the pool was started.
         mStarted = true;
@@ -202,7 +212,7 @@ void Pool::join() {
 }
 
 void Pool::stop(std::vector<TxnPtr>& out) {
-    std::lock_guard<std::mutex> lk(mLock);
+    std::lock_guard<SpinLock> lk(mLock);
     mDead = true;
     for (auto& t : mQueue) out.push_back(std::move(t));
     mQueue.clear();
@@ -215,17 +225,17 @@ void Pool::stop(std::vector<TxnPtr>& out) {
 }
 
 bool Pool::started() const {
-    std::lock_guard<std::mutex> lk(mLock);
+    std::lock_guard<SpinLock> lk(mLock);
     return mStarted;
 }
 
 void Pool::setMaxThreads(size_t n) {
-    std::lock_guard<std::mutex> lk(mLock);
+    std::lock_guard<SpinLock> lk(mLock);
     mMaxThreads = n == 0 ? 1 : n;
 }
 
 size_t Pool::maxThreads() const {
-    std::lock_guard<std::mutex> lk(mLock);
+    std::lock_guard<SpinLock> lk(mLock);
     return mMaxThreads;
 }
 

@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -32,6 +33,29 @@ class Wakeup {
     std::atomic<int> mState{0};  // 0: nothing; 1: posted; 2: the thread sleeps
 };
 
+// A lock for sections of a few instructions that many threads enter at once (a pool's stack of
+// idle threads): it spins briefly and yields instead of putting the thread to sleep, since a
+// sleeping waiter costs a wake-up far longer than the section it waits for.
+class SpinLock {
+  public:
+    void lock() {
+        for (int spins = 0; mLocked.exchange(true, std::memory_order_acquire); ++spins) {
+            while (mLocked.load(std::memory_order_relaxed)) {
+                if (spins < 64) {
+                    __builtin_ia32_pause();
+                } else {
+                    std::this_thread::yield();
+                }
+                ++spins;
+            }
+        }
+    }
+    void unlock() { mLocked.store(false, std::memory_order_release); }
+
+  private:
+    std::atomic<bool> mLocked{false};
+};
+
 // What the transport keeps per thread. Lives while the thread does and while a transaction that
 // waits to wake it refers to it.
 struct ThreadState {
@@ -43,6 +67,11 @@ struct ThreadState {
     std::deque<TxnPtr> nested;       // calls routed here while this thread waits for its own
     Transaction* calling = nullptr;  // innermost own call waiting for its reply
     Transaction* serving = nullptr;  // innermost transaction served here
+
+    // This thread's own: the thread that served its last call. A call goes to that one when it
+    // is idle, so that a client and a server thread stay paired as long as they can, as two
+    // threads that always talk to each other do (the scheduler then keeps them close).
+    const ThreadState* lastServer = nullptr;
 
     // Work handed by a pool's deliverer: whoever turns hasWork from true to false owns work.
     TxnPtr work;
@@ -100,12 +129,12 @@ class Pool {
 
   private:
     // With mLock held, which it releases.
-    void dispatchLocked(const TxnPtr& t, std::unique_lock<std::mutex>& lk);
+    void dispatchLocked(const TxnPtr& t, std::unique_lock<SpinLock>& lk);
     void spawn();
     void loop();
 
     Process& mProcess;
-    mutable std::mutex mLock;
+    mutable SpinLock mLock;
     bool mStarted = false;
     bool mDead = false;
     size_t mMaxThreads = 8;

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <thread>
 #include <utility>
+
+#include "host/ThreadCache.h"
 
 namespace host {
 
@@ -158,11 +161,12 @@ namespace {
 
 // Gives a two-way transaction its outcome unless it already has one (a death got there first:
 // a late reply is dropped). True when the caller is to be woken.
-bool settle(Transaction& t, status_t status, InTransit* reply) {
+bool settle(Transaction& t, status_t status, InTransit* reply, const ThreadState* by = nullptr) {
     std::lock_guard<std::mutex> lk(t.caller->m);
     if (t.done) return false;
     t.done = true;
     t.status = status;
+    t.servedBy = by;
     if (reply != nullptr && status == OK) {
         t.reply.wire = std::move(reply->wire);
         t.reply.ownedFds = std::move(reply->ownedFds);
@@ -171,15 +175,19 @@ bool settle(Transaction& t, status_t status, InTransit* reply) {
     return true;
 }
 
-void complete(Transaction& t, status_t status, InTransit* reply) {
+// Settles t and wakes its caller. Drops this thread's reference first, so that the caller is
+// normally the last to hold the transaction and its thread gets the memory back for its next.
+void complete(TxnPtr t, status_t status, InTransit* reply, const ThreadState& by) {
     // Held across the wake: once settled, the caller may return and its thread end.
-    std::shared_ptr<ThreadState> caller = t.caller;
-    if (settle(t, status, reply)) caller->wake.post();
+    std::shared_ptr<ThreadState> caller = t->caller;
+    const bool wake = settle(*t, status, reply, &by);
+    t.reset();
+    if (wake) caller->wake.post();
 }
 
 }  // namespace
 
-void Transport::serve(const TxnPtr& t, Pool* pool) {
+void Transport::serve(TxnPtr t, Pool* pool) {
     ThreadState& ts = *ThreadState::current();
     {
         // Known as served here before the liveness check: a kill after it finds it.
@@ -224,7 +232,7 @@ void Transport::serve(const TxnPtr& t, Pool* pool) {
         // Its request released, the node's next one-way request may go.
         t->to->impl().pool.onewayDone(*t);
     } else {
-        complete(*t, status, &reply);
+        complete(std::move(t), status, &reply, ts);
     }
 }
 
@@ -268,8 +276,7 @@ void awaitOutcome(ThreadState& ts, Transaction& t, status_t* status, InTransit* 
             TxnPtr nested = std::move(ts.nested.front());
             ts.nested.pop_front();
             lk.unlock();
-            Transport::serve(nested, nullptr);
-            nested.reset();
+            Transport::serve(std::move(nested), nullptr);
             lk.lock();
             continue;
         }
@@ -279,6 +286,7 @@ void awaitOutcome(ThreadState& ts, Transaction& t, status_t* status, InTransit* 
         lk.lock();
     }
     *status = t.status;
+    ts.lastServer = t.servedBy;
     reply->wire = std::move(t.reply.wire);
     reply->ownedFds = std::move(t.reply.ownedFds);
     t.reply.ownedFds.clear();
@@ -296,7 +304,7 @@ status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parce
     if (node.owner == &from) return target->transact(code, data, reply, flags, callback);
     if (!from.isAlive()) return DEAD_OBJECT;
 
-    auto t = std::make_shared<Transaction>();
+    TxnPtr t = std::allocate_shared<Transaction>(ThreadCachedAllocator<Transaction>());
     t->code = code;
     t->flags = flags;
     t->target = std::move(target);
@@ -343,8 +351,8 @@ status_t Transport::remoteTransact(BpHwBinder& proxy, uint32_t code, const Parce
     }
     if (status != OK) return status;
 
-    Parcel scratch;
-    Parcel* out = reply != nullptr ? reply : &scratch;
+    std::optional<Parcel> scratch;
+    Parcel* out = reply != nullptr ? reply : &scratch.emplace();
     status = answer.deliver(out, from);
     if (status != OK) return status;
     if (callback) callback(*out);
@@ -375,8 +383,8 @@ status_t Transport::localTransact(BHwBinder& binder, uint32_t code, const Parcel
     }
     if (oneway || status != OK) return status;
 
-    Parcel scratch;
-    Parcel* out = reply != nullptr ? reply : &scratch;
+    std::optional<Parcel> scratch;
+    Parcel* out = reply != nullptr ? reply : &scratch.emplace();
     status = answer.deliver(out, caller);
     if (status != OK) return status;
     if (callback) callback(*out);

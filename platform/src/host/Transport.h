@@ -95,7 +95,8 @@ struct Transaction : std::enable_shared_from_this<Transaction> {
     bool done = false;
     status_t status = android::OK;
     InTransit reply;
-    Transaction* outerCall = nullptr;  // the caller's call that this one was made inside
+    Transaction* outerCall = nullptr;       // the caller's call that this one was made inside
+    const ThreadState* servedBy = nullptr;  // the thread that gave the outcome
 
     // Guarded by the serving thread's lock: what that thread served before this one.
     Transaction* outerServed = nullptr;
@@ -141,7 +142,7 @@ struct Transport {
 
     // Serves one transaction as its target process, on the calling thread; pool: the pool of
     // the thread, which is told once the thread is free again, before the caller is woken.
-    static void serve(const TxnPtr& t, Pool* pool);
+    static void serve(TxnPtr t, Pool* pool);
     static void kill(Process& process);
 
     static std::vector<Process*> allProcesses();

@@ -9,11 +9,65 @@
 namespace host {
 
 namespace {
+
 constexpr size_t kWireAlignment = 16;
 constexpr bool kMallocAligns = alignof(std::max_align_t) >= kWireAlignment;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define WFD_WIRE_NO_REUSE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define WFD_WIRE_NO_REUSE 1
+#endif
+#endif
+
+// Small blocks are kept by the thread that frees them, for the next one it allocates. A call's
+// request is freed by the thread that serves it, which then writes its reply, and the reply is
+// freed by the caller, which writes the next request: each thread finds its next block in its
+// own cache, and an empty call allocates none. Sanitizer builds free every block, so that a use
+// after free is still seen.
+constexpr int kKeptBlocks = 8;
+#ifndef WFD_WIRE_NO_REUSE
+constexpr size_t kReusableBlock = 2048;
+#endif
+
+struct BlockCache {
+    uint8_t* blocks[kKeptBlocks];
+    int count;
+    bool closed;  // the thread is ending: free from now on
+};
+thread_local BlockCache tBlocks{};  // trivially destructible: usable until the thread's very end
+
+struct BlockCacheCloser {
+    ~BlockCacheCloser() {
+        while (tBlocks.count > 0) std::free(tBlocks.blocks[--tBlocks.count]);
+        tBlocks.closed = true;
+    }
+};
+thread_local BlockCacheCloser tBlocksCloser;
+
+#ifndef WFD_WIRE_NO_REUSE
+uint8_t* takeKept() {
+    (void)&tBlocksCloser;  // frees what is kept when the thread ends
+    BlockCache& c = tBlocks;
+    if (c.count == 0 || c.closed) {
+        return static_cast<uint8_t*>(kMallocAligns ? std::malloc(kReusableBlock)
+                                                   : std::aligned_alloc(kWireAlignment, kReusableBlock));
+    }
+    return c.blocks[--c.count];
+}
+#endif
+
 }  // namespace
 
-void WireBuffer::Free::operator()(uint8_t* p) const { std::free(p); }
+void WireBuffer::Free::operator()(uint8_t* p) const {
+    BlockCache& c = tBlocks;
+    if (reusable && !c.closed && c.count < kKeptBlocks) {
+        c.blocks[c.count++] = p;
+        return;
+    }
+    std::free(p);
+}
 
 void WireBuffer::uncharge() {
     Charge charge = mCharge;
@@ -25,6 +79,15 @@ void WireBuffer::uncharge() {
 WireBuffer WireBuffer::allocate(size_t size) {
     WireBuffer buffer;
     if (size == 0) return buffer;
+#ifndef WFD_WIRE_NO_REUSE
+    if (size <= kReusableBlock) {
+        uint8_t* p = takeKept();
+        if (p == nullptr) return buffer;
+        buffer.mData = std::unique_ptr<uint8_t, Free>(p, Free{true});
+        buffer.mSize = size;
+        return buffer;
+    }
+#endif
     size_t rounded;
     if (__builtin_add_overflow(size, kWireAlignment - 1, &rounded)) return buffer;
     rounded &= ~(kWireAlignment - 1);
