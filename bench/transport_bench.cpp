@@ -7,8 +7,6 @@
 //                     pool.
 //   StartVsPingPong   one client's `start` against a raw two-thread condition-variable
 //                     ping-pong, at pool sizes 1, 4 and 16.
-//   Allocations       heap allocations per empty cross-process call, on both sides: operator
-//                     new and the C allocation functions, counted apart.
 //
 // Core placement: a round trip between two given cores can cost twice what it costs between two
 // others, and the scheduler's choices move from run to run. So the latency figures pin the
@@ -24,7 +22,6 @@
 #include <hwbinder/Binder.h>
 #include <hwbinder/Parcel.h>
 #include <hwbinder/ProcessState.h>
-#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 
@@ -43,68 +40,6 @@
 
 #include "../tests/support/Factories.h"
 #include "../tests/support/PlainImpls.h"
-
-// ---- Allocation counting: every operator new, and the C allocation functions, of every thread.
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<uint64_t> gNews{0};
-std::atomic<uint64_t> gMallocs{0};
-void countNew() {
-    if (gCounting.load(std::memory_order_relaxed)) gNews.fetch_add(1, std::memory_order_relaxed);
-}
-void countMalloc() {
-    if (gCounting.load(std::memory_order_relaxed)) gMallocs.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-void __libc_free(void*);
-
-void* malloc(size_t n) {
-    countMalloc();
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t size) {
-    countMalloc();
-    return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t n) {
-    countMalloc();
-    return __libc_realloc(p, n);
-}
-void* aligned_alloc(size_t alignment, size_t n) {
-    countMalloc();
-    return __libc_memalign(alignment, n);
-}
-void* memalign(size_t alignment, size_t n) {
-    countMalloc();
-    return __libc_memalign(alignment, n);
-}
-int posix_memalign(void** out, size_t alignment, size_t n) {
-    countMalloc();
-    void* p = __libc_memalign(alignment, n);
-    if (p == nullptr) return ENOMEM;
-    *out = p;
-    return 0;
-}
-}
-
-void* operator new(size_t n) {
-    countNew();
-    void* p = __libc_malloc(n == 0 ? 1 : n);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { __libc_free(p); }
-void operator delete[](void* p) noexcept { __libc_free(p); }
-void operator delete(void* p, size_t) noexcept { __libc_free(p); }
-void operator delete[](void* p, size_t) noexcept { __libc_free(p); }
 
 namespace {
 
@@ -449,31 +384,5 @@ BENCHMARK(BM_StartVsPingPong)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-namespace {
-
-void BM_Allocations(benchmark::State& state) {
-    Service& s = pinnedService(1);
-    if (!s.ok()) return state.SkipWithError("no remote session service");
-    host::ScopedProcess as(clientProcess());
-    constexpr int kCalls = 10000;
-    for (int i = 0; i < 100; ++i) emptyOnce(s);  // warm: pools, caches
-    uint64_t news = 0, mallocs = 0;
-    for (auto _ : state) {
-        gNews = 0;
-        gMallocs = 0;
-        gCounting = true;
-        for (int i = 0; i < kCalls; ++i) emptyOnce(s);
-        gCounting = false;
-        news = gNews.load();
-        mallocs = gMallocs.load();
-    }
-    state.counters["new/call"] = static_cast<double>(news) / kCalls;
-    state.counters["malloc/call"] = static_cast<double>(mallocs) / kCalls;
-    state.counters["all/call"] = static_cast<double>(news + mallocs) / kCalls;
-}
-BENCHMARK(BM_Allocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

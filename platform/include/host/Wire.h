@@ -22,42 +22,45 @@ namespace host {
 
 // One heap block, aligned to 16 bytes, not zeroed on allocation. The transport may count a block
 // against a process's buffer space (host/Process.h); the count moves with the block and ends
-// when the block is freed, whoever holds it then.
+// when the block is freed, whoever holds it then. Small: a parcel holds one.
 class WireBuffer {
   public:
     WireBuffer() = default;
-    ~WireBuffer() {
-        if (mCharge.space != nullptr) uncharge();
-    }
+    ~WireBuffer() { release(); }
     // A moved-from buffer is empty: no bytes, size 0 and no charge.
-    WireBuffer(WireBuffer&& other) noexcept
-        : mData(std::move(other.mData)), mSize(other.mSize), mCharge(other.mCharge) {
+    WireBuffer(WireBuffer&& other) noexcept : mData(other.mData), mSize(other.mSize), mCharge(other.mCharge) {
+        other.mData = nullptr;
         other.mSize = 0;
         other.mCharge = Charge{};
     }
     WireBuffer& operator=(WireBuffer&& other) noexcept {
         if (&other == this) return *this;
-        if (mCharge.space != nullptr) uncharge();
-        mData = std::move(other.mData);
+        release();
+        mData = other.mData;
         mSize = other.mSize;
         mCharge = other.mCharge;
+        other.mData = nullptr;
         other.mSize = 0;
         other.mCharge = Charge{};
         return *this;
     }
+    WireBuffer(const WireBuffer&) = delete;
+    WireBuffer& operator=(const WireBuffer&) = delete;
+
     static WireBuffer allocate(size_t size);
     static WireBuffer copyOf(const void* data, size_t size);
 
-    uint8_t* data() { return mData.get(); }
-    const uint8_t* data() const { return mData.get(); }
+    uint8_t* data() { return mData; }
+    const uint8_t* data() const { return mData; }
     size_t size() const { return mSize; }
 
     // What this block holds of a buffer space: bytes and descriptors, one-way or not.
     struct Charge {
         BufferSpace* space = nullptr;
-        size_t bytes = 0;
-        size_t fds = 0;
-        bool oneway = false;
+        uint32_t bytes = 0;
+        uint32_t fds : 31;
+        uint32_t oneway : 1;
+        Charge() : fds(0), oneway(0) {}
     };
     const Charge& charge() const { return mCharge; }
     void setCharge(const Charge& charge) {
@@ -66,13 +69,14 @@ class WireBuffer {
     }
 
   private:
-    struct Free {
-        bool reusable;  // a small block, which the freeing thread keeps for its next one (value-initialized: false)
-        void operator()(uint8_t* p) const;
-    };
+    void release() {
+        if (mCharge.space != nullptr) uncharge();
+        if (mData != nullptr) freeBlock();
+    }
     void uncharge();
+    void freeBlock();
 
-    std::unique_ptr<uint8_t, Free> mData;
+    uint8_t* mData = nullptr;
     size_t mSize = 0;
     Charge mCharge;
 };

@@ -1,5 +1,7 @@
 #include "host/BufferSpace.h"
 
+#include <cstdint>
+
 namespace host {
 
 namespace {
@@ -20,6 +22,8 @@ size_t chargedBytes(size_t size) { return size > SIZE_MAX - 7 ? SIZE_MAX : (size
 
 bool BufferSpace::charge(WireBuffer& block, size_t fds, bool oneway) {
     const size_t bytes = chargedBytes(block.size());
+    // A block counts at most 4 GiB and 2^31 descriptors, more than any process is given.
+    if (bytes > UINT32_MAX || fds > INT32_MAX) return false;
     const size_t size = mSize.load(std::memory_order_relaxed);
     if (oneway && !tryAdd(mOnewayUsed, bytes, size / 2)) return false;
     if (!tryAdd(mUsed, bytes, size)) {
@@ -31,7 +35,12 @@ bool BufferSpace::charge(WireBuffer& block, size_t fds, bool oneway) {
         if (oneway) mOnewayUsed.fetch_sub(bytes, std::memory_order_relaxed);
         return false;
     }
-    block.setCharge(WireBuffer::Charge{this, bytes, fds, oneway});
+    WireBuffer::Charge charge;
+    charge.space = this;
+    charge.bytes = static_cast<uint32_t>(bytes);
+    charge.fds = static_cast<uint32_t>(fds);
+    charge.oneway = oneway ? 1 : 0;
+    block.setCharge(charge);
     return true;
 }
 

@@ -26,10 +26,9 @@ constexpr bool kMallocAligns = alignof(std::max_align_t) >= kWireAlignment;
 // freed by the caller, which writes the next request: each thread finds its next block in its
 // own cache, and an empty call allocates none. Sanitizer builds free every block, so that a use
 // after free is still seen.
-constexpr int kKeptBlocks = 8;
 #ifndef WFD_WIRE_NO_REUSE
+constexpr int kKeptBlocks = 8;
 constexpr size_t kReusableBlock = 2048;
-#endif
 
 struct BlockCache {
     uint8_t* blocks[kKeptBlocks];
@@ -46,7 +45,6 @@ struct BlockCacheCloser {
 };
 thread_local BlockCacheCloser tBlocksCloser;
 
-#ifndef WFD_WIRE_NO_REUSE
 uint8_t* takeKept() {
     (void)&tBlocksCloser;  // frees what is kept when the thread ends
     BlockCache& c = tBlocks;
@@ -60,13 +58,18 @@ uint8_t* takeKept() {
 
 }  // namespace
 
-void WireBuffer::Free::operator()(uint8_t* p) const {
+// A block's size tells how it was allocated: small ones are kept for reuse, others freed.
+void WireBuffer::freeBlock() {
+#ifndef WFD_WIRE_NO_REUSE
     BlockCache& c = tBlocks;
-    if (reusable && !c.closed && c.count < kKeptBlocks) {
-        c.blocks[c.count++] = p;
+    if (mSize <= kReusableBlock && !c.closed && c.count < kKeptBlocks) {
+        c.blocks[c.count++] = mData;
+        mData = nullptr;
         return;
     }
-    std::free(p);
+#endif
+    std::free(mData);
+    mData = nullptr;
 }
 
 void WireBuffer::uncharge() {
@@ -83,7 +86,7 @@ WireBuffer WireBuffer::allocate(size_t size) {
     if (size <= kReusableBlock) {
         uint8_t* p = takeKept();
         if (p == nullptr) return buffer;
-        buffer.mData = std::unique_ptr<uint8_t, Free>(p, Free{true});
+        buffer.mData = p;
         buffer.mSize = size;
         return buffer;
     }
@@ -96,7 +99,7 @@ WireBuffer WireBuffer::allocate(size_t size) {
     // alignment. Both serve large blocks from the heap once the mmap threshold has adapted.
     auto* p = static_cast<uint8_t*>(kMallocAligns ? std::malloc(rounded) : std::aligned_alloc(kWireAlignment, rounded));
     if (p == nullptr) return buffer;
-    buffer.mData.reset(p);
+    buffer.mData = p;
     buffer.mSize = size;
     return buffer;
 }
