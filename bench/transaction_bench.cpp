@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "RawPingPong.h"
+
 namespace {
 
 using android::OK;
@@ -73,48 +75,10 @@ void BM_DirectVirtualCall(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectVirtualCall);
 
-// One request and one reply between two threads, each handed over under one lock and one
-// condition variable per direction, the notify outside the lock: the floor of a two-way call.
+// The floor of a two-way call: the bare two-thread hand-off.
 void BM_RawThreadPingPong(benchmark::State& state) {
-    struct Mailbox {
-        std::mutex m;
-        std::condition_variable cv;
-        bool full = false;
-        bool stop = false;
-    };
-    Mailbox request;
-    Mailbox reply;
-    std::thread server([&] {
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> lk(request.m);
-                request.cv.wait(lk, [&] { return request.full || request.stop; });
-                if (request.stop) return;
-                request.full = false;
-            }
-            {
-                std::lock_guard<std::mutex> lk(reply.m);
-                reply.full = true;
-            }
-            reply.cv.notify_one();
-        }
-    });
-    for (auto _ : state) {
-        {
-            std::lock_guard<std::mutex> lk(request.m);
-            request.full = true;
-        }
-        request.cv.notify_one();
-        std::unique_lock<std::mutex> lk(reply.m);
-        reply.cv.wait(lk, [&] { return reply.full; });
-        reply.full = false;
-    }
-    {
-        std::lock_guard<std::mutex> lk(request.m);
-        request.stop = true;
-    }
-    request.cv.notify_one();
-    server.join();
+    benchref::RawPair pair;
+    for (auto _ : state) pair.roundTrip();
 }
 BENCHMARK(BM_RawThreadPingPong)->UseRealTime();
 

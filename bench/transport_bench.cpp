@@ -40,6 +40,7 @@
 
 #include "../tests/support/Factories.h"
 #include "../tests/support/PlainImpls.h"
+#include "RawPingPong.h"
 
 namespace {
 
@@ -97,57 +98,6 @@ double median(std::vector<double> v) {
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-
-// ---- The reference: two threads, one mutex and condition variable per direction ---------------
-
-class RawPair {
-  public:
-    RawPair() : mServer([this] { serve(); }) {}
-    ~RawPair() {
-        {
-            std::lock_guard<std::mutex> lk(mRequest.m);
-            mRequest.stop = true;
-        }
-        mRequest.cv.notify_one();
-        mServer.join();
-    }
-    void roundTrip() {
-        {
-            std::lock_guard<std::mutex> lk(mRequest.m);
-            mRequest.full = true;
-        }
-        mRequest.cv.notify_one();
-        std::unique_lock<std::mutex> lk(mReply.m);
-        mReply.cv.wait(lk, [&] { return mReply.full; });
-        mReply.full = false;
-    }
-
-  private:
-    struct Mailbox {
-        std::mutex m;
-        std::condition_variable cv;
-        bool full = false;
-        bool stop = false;
-    };
-    void serve() {
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> lk(mRequest.m);
-                mRequest.cv.wait(lk, [&] { return mRequest.full || mRequest.stop; });
-                if (mRequest.stop) return;
-                mRequest.full = false;
-            }
-            {
-                std::lock_guard<std::mutex> lk(mReply.m);
-                mReply.full = true;
-            }
-            mReply.cv.notify_one();
-        }
-    }
-    Mailbox mRequest;
-    Mailbox mReply;
-    std::thread mServer;
-};
 
 // ---- Ours -------------------------------------------------------------------------------------
 
@@ -313,7 +263,7 @@ void BM_Scaling(benchmark::State& state) {
     constexpr std::chrono::milliseconds kPhase{300};
     auto ours = [&](int) { return [&s] { startOnce(s); }; };
     auto raw = [](int) {
-        auto pair = std::make_shared<RawPair>();
+        auto pair = std::make_shared<benchref::RawPair>();
         return [pair] { pair->roundTrip(); };
     };
     double ours1 = 0, ours16 = 0, raw1 = 0, raw16 = 0;
@@ -359,8 +309,8 @@ BENCHMARK(BM_PoolSize)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true
 void BM_StartVsPingPong(benchmark::State& state) {
     Service& s = pinnedService(static_cast<size_t>(state.range(0)));
     if (!s.ok()) return state.SkipWithError("no remote session service");
-    std::unique_ptr<RawPair> pair;
-    onCpus(placement().servers, [&] { pair = std::make_unique<RawPair>(); });
+    std::unique_ptr<benchref::RawPair> pair;
+    onCpus(placement().servers, [&] { pair = std::make_unique<benchref::RawPair>(); });
     pinSelf(placement().client);
     host::ScopedProcess as(clientProcess());
     std::vector<double> ours, raw;

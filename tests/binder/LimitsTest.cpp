@@ -2,7 +2,6 @@
 // one-way half of it, descriptors in flight, and one-way requests served in order per node.
 
 #include <cutils/native_handle.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "BinderTestSupport.h"
+#include "support/Descriptors.h"
 
 namespace binder_test {
 namespace {
@@ -30,16 +30,7 @@ using android::FAILED_TRANSACTION;
 
 constexpr size_t kDefaultSpace = (size_t{1} << 20) - 2 * 4096;
 
-size_t openFds() {
-    size_t n = 0;
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (dir == nullptr) return 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (e->d_name[0] != '.') ++n;
-    }
-    ::closedir(dir);
-    return n - 1;  // the directory's own descriptor
-}
+using wfdtest::openDescriptors;
 
 // Heap bytes in use (a sanitizer's own count when there is one: its quarantine holds freed
 // blocks, which the resident size would show).
@@ -162,7 +153,7 @@ TEST_F(Limits, OnewayFloodIsRefusedPastHalfTheSpace) {
     constexpr size_t kPayload = 4096;
     constexpr int kAttempts = 20000;
     recorder->hold();
-    const size_t fdsBefore = openFds();
+    const size_t fdsBefore = openDescriptors();
     const size_t heapBefore = heapInUse();
     int accepted = 0;
     int refused = 0;
@@ -186,7 +177,7 @@ TEST_F(Limits, OnewayFloodIsRefusedPastHalfTheSpace) {
     EXPECT_EQ(accepted + refused, kAttempts);
     // The backlog holds about half the space, not the 80 MiB sent.
     EXPECT_LT(heapGrowth, size_t{4} << 20);
-    EXPECT_EQ(openFds(), fdsBefore);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
 
     // The other half is there for two-way calls, from this client and from anyone else.
     auto other = Process::create("other");
@@ -240,12 +231,12 @@ TEST_P(Oversized, RequestFailsWithoutReachingTheService) {
     const OversizedCase& c = GetParam();
     int pipeFds[2];
     ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
-    const size_t fdsBefore = openFds();
+    const size_t fdsBefore = openDescriptors();
     client->run([&] {
         Request r(1, c.bytes, 2, pipeFds[1]);
         EXPECT_EQ(r.send(remote, c.flags), FAILED_TRANSACTION);
     });
-    EXPECT_EQ(openFds(), fdsBefore);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
     EXPECT_EQ(::write(pipeFds[1], "k", 1), 1);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
@@ -294,20 +285,20 @@ TEST_F(Limits, DescriptorsInFlightAreBounded) {
     int pipeFds[2];
     ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
     recorder->hold();
-    const size_t fdsBefore = openFds();
+    const size_t fdsBefore = openDescriptors();
     client->run([&] {
         Request first(0, 16, 3, pipeFds[1]);
         EXPECT_EQ(first.send(remote, IBinder::FLAG_ONEWAY), OK);
     });
     ASSERT_TRUE(recorder->waitSeen(1));
-    EXPECT_EQ(openFds(), fdsBefore + 3);  // the service's duplicates, while it holds the request
+    EXPECT_EQ(openDescriptors(), fdsBefore + 3);  // the service's duplicates, while it holds the request
     client->run([&] {
         Request oneway(1, 16, 2, pipeFds[1]);
         EXPECT_EQ(oneway.send(remote, IBinder::FLAG_ONEWAY), FAILED_TRANSACTION);
         Request twoWay(2, 16, 2, pipeFds[1]);
         EXPECT_EQ(twoWay.send(remote, 0), FAILED_TRANSACTION);
     });
-    EXPECT_EQ(openFds(), fdsBefore + 3);
+    EXPECT_EQ(openDescriptors(), fdsBefore + 3);
     recorder->release();
     // Released with the first request; the bound takes four again.
     status_t st = FAILED_TRANSACTION;
@@ -320,7 +311,7 @@ TEST_F(Limits, DescriptorsInFlightAreBounded) {
     }
     EXPECT_EQ(st, OK);
     EXPECT_EQ(object->calls.load(), 2);
-    EXPECT_EQ(openFds(), fdsBefore);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
 }
@@ -350,7 +341,7 @@ TEST(ReplySpace, CountsAgainstTheCaller) {
                                            return OK;
                                        });
     sp<IBinder> remote = client->translate(object);
-    const size_t fdsBefore = openFds();
+    const size_t fdsBefore = openDescriptors();
     auto ask = [&](int32_t kib, Parcel* reply) {
         return client->run([&] {
             Parcel data;
@@ -363,17 +354,17 @@ TEST(ReplySpace, CountsAgainstTheCaller) {
         EXPECT_EQ(ask(100, &tooBig), FAILED_TRANSACTION);
         EXPECT_FALSE(tooBig.isReceived());
     }
-    EXPECT_EQ(openFds(), fdsBefore);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
     {
         Parcel held;
         ASSERT_EQ(ask(40, &held), OK);
-        EXPECT_EQ(openFds(), fdsBefore + 1);
+        EXPECT_EQ(openDescriptors(), fdsBefore + 1);
         Parcel second;
         EXPECT_EQ(ask(40, &second), FAILED_TRANSACTION);  // the first still holds 40 KiB of 64
         held.freeData();
         EXPECT_EQ(ask(40, &second), OK);
     }
-    EXPECT_EQ(openFds(), fdsBefore);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
     EXPECT_EQ(object->calls.load(), 4);
     // The service's own space was never the limit.
     EXPECT_EQ(service->bufferSpace(), kDefaultSpace);
@@ -465,7 +456,7 @@ TEST(OnewayOrder, BacklogGoesWithItsProcess) {
     sp<IBinder> remote = client->translate(object);
     int pipeFds[2];
     ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
-    const size_t fdsBefore = openFds();
+    const size_t fdsBefore = openDescriptors();
     client->run([&] {
         for (int i = 0; i < 5; ++i) {
             Request r(i, 16, 1, pipeFds[1]);
@@ -473,14 +464,14 @@ TEST(OnewayOrder, BacklogGoesWithItsProcess) {
         }
     });
     ASSERT_TRUE(entered->wait());
-    EXPECT_EQ(openFds(), fdsBefore + 5);
+    EXPECT_EQ(openDescriptors(), fdsBefore + 5);
     service->kill();
     release->open();
     const auto deadline = std::chrono::steady_clock::now() + kBound;
-    while (openFds() != fdsBefore && std::chrono::steady_clock::now() < deadline) {
+    while (openDescriptors() != fdsBefore && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(openFds(), fdsBefore);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
     EXPECT_EQ(object->calls.load(), 1);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);

@@ -4,7 +4,6 @@
 // Then what the tables cannot show: descriptors that travel, the callback object that the track
 // service can call back, and the addresses that the reports list.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "RowCheck.h"
+#include "support/Descriptors.h"
 
 namespace proxytest {
 namespace {
@@ -74,16 +74,7 @@ const T& at(const std::vector<void*>& list, size_t i) {
     return *static_cast<const T*>(list.at(i));
 }
 
-size_t openDescriptors() {
-    size_t n = 0;
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (dir == nullptr) return 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (e->d_name[0] != '.') ++n;
-    }
-    ::closedir(dir);
-    return n;
-}
+using wfdtest::openDescriptors;
 
 struct Identity {
     dev_t dev = 0;

@@ -4,7 +4,6 @@
 // every method the service calls on it reaches the client's object; encode carries descriptors
 // that work on the service side. The stub factories are the ones the library enters at load.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <hidl/HidlTransportSupport.h>
 #include <host/Process.h>
@@ -25,6 +24,7 @@
 
 #include "support/Calls.h"
 #include "support/Describe.h"
+#include "support/Descriptors.h"
 #include "support/Fakes.h"
 #include "support/Samples.h"
 
@@ -52,14 +52,7 @@ class ServiceTrack : public Fake {
 };
 struct ServiceAudioTrack : FakeWifiDisplaySessionAudioTrack {};
 
-size_t openDescriptors() {
-    size_t n = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (readdir(dir) != nullptr) ++n;
-        closedir(dir);
-    }
-    return n;
-}
+using wfdtest::openDescriptors;
 
 class TracksEndToEnd : public ::testing::Test {
   protected:
