@@ -42,7 +42,7 @@ class SpinLock {
         for (int spins = 0; mLocked.exchange(true, std::memory_order_acquire); ++spins) {
             while (mLocked.load(std::memory_order_relaxed)) {
                 if (spins < 64) {
-                    __builtin_ia32_pause();
+                    relax();
                 } else {
                     std::this_thread::yield();
                 }
@@ -53,6 +53,14 @@ class SpinLock {
     void unlock() { mLocked.store(false, std::memory_order_release); }
 
   private:
+    static void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+
     std::atomic<bool> mLocked{false};
 };
 
