@@ -130,7 +130,7 @@ class Parcel {
     friend std::vector<host::ParcelObjectInfo> host::describeObjects(const Parcel& parcel);
     // The parcel's state lives in the object itself: a parcel allocates nothing until its data
     // or its object table outgrows the room kept inline.
-    static constexpr size_t kImplStorage = 944;
+    static constexpr size_t kImplStorage = 1968;
     Impl* impl() const;
     alignas(16) unsigned char mStorage[kImplStorage];
 };

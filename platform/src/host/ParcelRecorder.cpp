@@ -6,7 +6,7 @@
 
 namespace host {
 namespace internal {
-thread_local ParcelRecorder* tCurrentParcelRecorder __attribute__((tls_model("initial-exec"))) = nullptr;
+__thread ParcelRecorder* tCurrentParcelRecorder __attribute__((tls_model("initial-exec"))) = nullptr;
 }  // namespace internal
 
 using internal::tCurrentParcelRecorder;

@@ -159,12 +159,13 @@ __attribute__((always_inline)) inline status_t recorded(const Parcel* parcel, Pa
 
 struct Parcel::Impl {
     // Most parcels are a token and a few scalars and objects: their data and their object table
-    // fit here, so that such a parcel allocates nothing of its own.
+    // fit here, so that such a parcel allocates nothing of its own. The table has room for a
+    // vector of 16 strings and a few more objects beside it.
     static constexpr size_t kInlineData = 256;
-    static constexpr size_t kInlineObjects = 8;
+    static constexpr size_t kInlineObjects = 24;
     // A table that outgrows the inline room goes to the heap at once with room for a string vector
-    // or two, then doubles.
-    static constexpr size_t kFirstHeapObjects = 32;
+    // or two more, then doubles.
+    static constexpr size_t kFirstHeapObjects = 64;
 
     bool received = false;
     bool objectsOnHeap = false;
