@@ -148,7 +148,7 @@ struct WireForm<hidl_vec<E>> : InPlaceForm<hidl_vec<E>> {
         err = p.writeEmbeddedBuffer(v.data(), v.size() * sizeof(E), &childHandle, handle, 0);
         if constexpr (kStrings) {
             for (size_t i = 0; err == OK && i < v.size(); ++i) {
-                err = writeEmbeddedToParcel(v[i], &p, childHandle, i * sizeof(hidl_string));
+                err = ::android::hardware::details::writeEmbeddedString(v[i], p, childHandle, i * sizeof(hidl_string));
             }
         }
         return err;
@@ -162,7 +162,8 @@ struct WireForm<hidl_vec<E>> : InPlaceForm<hidl_vec<E>> {
         err = p.readNullableEmbeddedBuffer(h->size() * sizeof(E), &childHandle, handle, 0, &elements);
         if constexpr (kStrings) {
             for (size_t i = 0; err == OK && i < h->size(); ++i) {
-                err = readEmbeddedFromParcel((*h)[i], p, childHandle, i * sizeof(hidl_string));
+                err =
+                    ::android::hardware::details::readEmbeddedString((*h)[i], p, childHandle, i * sizeof(hidl_string));
             }
         }
         return err;
