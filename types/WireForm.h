@@ -147,9 +147,7 @@ struct WireForm<hidl_vec<E>> : InPlaceForm<hidl_vec<E>> {
         size_t childHandle;
         err = p.writeEmbeddedBuffer(v.data(), v.size() * sizeof(E), &childHandle, handle, 0);
         if constexpr (kStrings) {
-            for (size_t i = 0; err == OK && i < v.size(); ++i) {
-                err = ::android::hardware::details::writeEmbeddedString(v[i], p, childHandle, i * sizeof(hidl_string));
-            }
+            if (err == OK) err = writeEmbeddedStringsToParcel(v.data(), v.size(), &p, childHandle);
         }
         return err;
     }
@@ -161,10 +159,7 @@ struct WireForm<hidl_vec<E>> : InPlaceForm<hidl_vec<E>> {
         const void* elements = nullptr;
         err = p.readNullableEmbeddedBuffer(h->size() * sizeof(E), &childHandle, handle, 0, &elements);
         if constexpr (kStrings) {
-            for (size_t i = 0; err == OK && i < h->size(); ++i) {
-                err =
-                    ::android::hardware::details::readEmbeddedString((*h)[i], p, childHandle, i * sizeof(hidl_string));
-            }
+            if (err == OK) err = readEmbeddedStringsFromParcel(h->data(), h->size(), p, childHandle);
         }
         return err;
     }

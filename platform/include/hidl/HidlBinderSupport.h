@@ -34,26 +34,11 @@ status_t readEmbeddedFromParcel(const hidl_string& string, const Parcel& parcel,
                                 size_t parentOffset);
 status_t writeEmbeddedToParcel(const hidl_string& string, Parcel* parcel, size_t parentHandle, size_t parentOffset);
 
-namespace details {
-// The two above, inline for the marshalling code, where a vector's strings make most of a call.
-// The string's pointer lies at offset 0 of its holder (hidl_string::kOffsetOfBuffer).
-inline status_t writeEmbeddedString(const hidl_string& string, Parcel& parcel, size_t parentHandle,
-                                    size_t parentOffset) {
-    size_t childHandle;
-    return parcel.writeEmbeddedBuffer(string.c_str(), string.size() + 1, &childHandle, parentHandle, parentOffset);
-}
-// The string lies in a received buffer; rebuild pointed its characters at the child, and the
-// embedded read checks that. The terminator is checked here: the length came from the sender.
-inline status_t readEmbeddedString(const hidl_string& string, const Parcel& parcel, size_t parentHandle,
-                                   size_t parentOffset) {
-    size_t childHandle;
-    const void* chars = nullptr;
-    const size_t length = string.size() + 1;
-    const status_t st = parcel.readEmbeddedBuffer(length, &childHandle, parentHandle, parentOffset, &chars);
-    if (st != OK) return st;
-    return static_cast<const char*>(chars)[length - 1] == '\0' ? OK : BAD_VALUE;
-}
-}  // namespace details
+// The characters of count strings held in one buffer (a vector's elements), each a child of it at
+// its element's offset, as the single calls above in turn would write or read them.
+status_t writeEmbeddedStringsToParcel(const hidl_string* strings, size_t count, Parcel* parcel, size_t parentHandle);
+status_t readEmbeddedStringsFromParcel(const hidl_string* strings, size_t count, const Parcel& parcel,
+                                       size_t parentHandle);
 
 // The native handle of a hidl_handle held in a buffer (null allowed).
 status_t readEmbeddedFromParcel(const hidl_handle& handle, const Parcel& parcel, size_t parentHandle,

@@ -101,6 +101,19 @@ class Parcel {
     status_t readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHandle, size_t parentHandle,
                                         size_t parentOffset, const void** bufferOut) const;
 
+    // Several children of one parent buffer, written or read as writeEmbeddedBuffer or
+    // readEmbeddedBuffer would do each in turn: the first failure stops there, the children
+    // before it stay written or read. For a read, length is the size asked for and buffer is
+    // filled in; with terminated, a child whose last byte is not 0 is BAD_VALUE, the read
+    // position just after it, as when each is read and checked in turn (a C string's characters).
+    struct EmbeddedBuffer {
+        const void* buffer;
+        size_t length;
+        size_t parentOffset;
+    };
+    status_t writeEmbeddedBuffers(const EmbeddedBuffer* children, size_t count, size_t parentHandle);
+    status_t readEmbeddedBuffers(EmbeddedBuffer* children, size_t count, size_t parentHandle, bool terminated) const;
+
     // Native handles travel as one object: the handle's own bytes and its descriptors, which the
     // receiver gets as duplicates that its parcel owns. The writer's descriptors are not
     // duplicated (NoDup) and must stay open until the parcel has been sent.

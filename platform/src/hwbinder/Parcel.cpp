@@ -475,6 +475,85 @@ struct Parcel::Impl {
         return OK;
     }
 
+    // As many children of parent as can be added without any of the single write's failures or
+    // growth; the rest, from the first that cannot, go the single way, which gives the same result.
+    size_t addChildBuffers(const EmbeddedBuffer* children, size_t count, size_t parent) {
+        if (received || parent >= objectCount) return 0;
+        const Object& p = objects[parent];
+        if (!p.is(Kind::Buffer) || p.isNull()) return 0;
+        const size_t parentLength = p.length;
+        const size_t first = objectCount;
+        size_t n = count;
+        if (n > objectCapacity - first) n = objectCapacity - first;
+        if (n > (dataCapacity - dataSize) / kMarkerSize) n = (dataCapacity - dataSize) / kMarkerSize;
+        size_t payload = payloadBytes;
+        bool overflow = payloadOverflow;
+        size_t i = 0;
+        for (; i < n; ++i) {
+            const EmbeddedBuffer& c = children[i];
+            if ((c.buffer == nullptr && c.length != 0) || !pointerFits(parentLength, c.parentOffset)) break;
+            const size_t index = first + i;
+            const size_t dataOffset = dataSize + i * kMarkerSize;
+            const uint32_t words[2] = {markerTag(Kind::Buffer), static_cast<uint32_t>(index)};
+            std::memcpy(data + dataOffset, words, sizeof(words));
+            Object* o = objects + index;
+            o->kind = static_cast<uint32_t>(Kind::Buffer);
+            o->dataOffset = dataOffset;
+            o->parent = parent;
+            o->parentOffset = c.parentOffset;
+            o->index = 0;
+            o->count = 0;
+            sources[index] = static_cast<const uint8_t*>(c.buffer);
+            if (c.buffer == nullptr) {
+                o->flags = kFlagHasParent | kFlagNull;
+                o->length = 0;
+                o->payloadOffset = 0;
+                continue;
+            }
+            o->flags = kFlagHasParent;
+            o->length = c.length;
+            o->payloadOffset = payload;
+            overflow |= c.length > SIZE_MAX - 7 || __builtin_add_overflow(payload, align8(c.length), &payload);
+        }
+        objectCount = first + i;
+        dataSize += i * kMarkerSize;
+        payloadBytes = payload;
+        payloadOverflow = overflow;
+        return i;
+    }
+
+    // As many children of parent as read without any of the single read's failures; the rest,
+    // from the first that does not, go the single way, which gives the same result or error.
+    size_t readChildBuffers(EmbeddedBuffer* children, size_t count, size_t parent, bool terminated) const {
+        if (!received || parent >= objectCount) return 0;
+        const uint8_t* parentBytes = payloadOf(objects[parent]);
+        if (parentBytes == nullptr) return 0;
+        const uint32_t tag = markerTag(Kind::Buffer);
+        size_t at = pos;
+        size_t i = 0;
+        for (; i < count; ++i) {
+            EmbeddedBuffer& c = children[i];
+            if (at > dataSize || dataSize - at < kMarkerSize) break;
+            uint32_t words[2];
+            std::memcpy(words, data + at, sizeof(words));
+            const size_t index = words[1];
+            if (index >= objectCount || words[0] != tag) break;
+            const Object& o = objects[index];
+            if (o.dataOffset != at || !o.is(Kind::Buffer) || o.flags != kFlagHasParent || o.parent != parent ||
+                o.parentOffset != c.parentOffset || o.length != c.length) {
+                break;
+            }
+            const uint8_t* bytes = block.data() + o.payloadOffset;
+            uint64_t pointer;
+            std::memcpy(&pointer, parentBytes + o.parentOffset, sizeof(pointer));
+            if (pointer != pointerValue(bytes) || (terminated && (c.length == 0 || bytes[c.length - 1] != 0))) break;
+            c.buffer = bytes;
+            at += kMarkerSize;
+        }
+        pos = at;
+        return i;
+    }
+
     status_t readNativeHandleObject(bool embedded, bool nullable, size_t parent, size_t parentOffset, OpInfo& info,
                                     const native_handle_t** out) const {
         size_t i;
@@ -920,6 +999,33 @@ status_t Parcel::readNullableEmbeddedBuffer(size_t bufferSize, size_t* bufferHan
                         return impl()->readBufferObject(bufferSize, true, true, parentHandle, parentOffset, info,
                                                         bufferHandle, bufferOut);
                     });
+}
+
+// With a recorder, each child is recorded as its own write or read.
+status_t Parcel::writeEmbeddedBuffers(const EmbeddedBuffer* children, size_t count, size_t parentHandle) {
+    size_t i = recording() ? 0 : impl()->addChildBuffers(children, count, parentHandle);
+    for (; i < count; ++i) {
+        size_t handle;
+        const status_t st = writeEmbeddedBuffer(children[i].buffer, children[i].length, &handle, parentHandle,
+                                                children[i].parentOffset);
+        if (st != OK) return st;
+    }
+    return OK;
+}
+
+status_t Parcel::readEmbeddedBuffers(EmbeddedBuffer* children, size_t count, size_t parentHandle,
+                                     bool terminated) const {
+    size_t i = recording() ? 0 : impl()->readChildBuffers(children, count, parentHandle, terminated);
+    for (; i < count; ++i) {
+        EmbeddedBuffer& c = children[i];
+        size_t handle;
+        const status_t st = readEmbeddedBuffer(c.length, &handle, parentHandle, c.parentOffset, &c.buffer);
+        if (st != OK) return st;
+        if (terminated && (c.length == 0 || static_cast<const char*>(c.buffer)[c.length - 1] != '\0')) {
+            return BAD_VALUE;
+        }
+    }
+    return OK;
 }
 
 status_t Parcel::writeNativeHandleNoDup(const native_handle_t* handle) {
