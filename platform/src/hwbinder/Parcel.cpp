@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -615,29 +616,31 @@ status_t Parcel::Impl::flatten(host::WireParcel* out) const {
     out->fds.clear();
     out->binders.assign(binders.begin(), binders.end());
     out->fds.reserve(fdCount);
+    // The table goes over whole; only the payload offsets then move to where the payloads begin.
     uint8_t* table = base + tableOffset;
+    if (objectCount != 0) std::memcpy(table, objects, objectCount * kWireObjectSize);
     for (size_t i = 0; i < objectCount; ++i) {
-        Object w = objects[i];
         const uint8_t* source = sources[i];
-        if (source != nullptr) {
-            // The single copy of the payload, over a zeroed last word that pads it to 8.
-            w.payloadOffset += payloadStart;
-            uint8_t* dst = base + w.payloadOffset;
-            const size_t padded = align8(w.length);
-            if (padded != 0) {
-                std::memset(dst + padded - 8, 0, 8);
-                std::memcpy(dst, source, w.length);
-            }
-            if (w.count != 0) {
-                // The slots travel as -1: a descriptor number means nothing to the receiver.
-                int* slots = reinterpret_cast<native_handle_t*>(dst)->data;
-                for (uint32_t k = 0; k < w.count; ++k) {
-                    out->fds.push_back(slots[k]);
-                    slots[k] = -1;
-                }
+        if (source == nullptr) continue;
+        const Object& o = objects[i];
+        // The single copy of the payload, over a zeroed last word that pads it to 8.
+        const uint64_t payloadOffset = o.payloadOffset + payloadStart;
+        std::memcpy(table + i * kWireObjectSize + offsetof(Object, payloadOffset), &payloadOffset,
+                    sizeof(payloadOffset));
+        uint8_t* dst = base + payloadOffset;
+        const size_t padded = align8(o.length);
+        if (padded != 0) {
+            std::memset(dst + padded - 8, 0, 8);
+            std::memcpy(dst, source, o.length);
+        }
+        if (o.count != 0) {
+            // The slots travel as -1: a descriptor number means nothing to the receiver.
+            int* slots = reinterpret_cast<native_handle_t*>(dst)->data;
+            for (uint32_t k = 0; k < o.count; ++k) {
+                out->fds.push_back(slots[k]);
+                slots[k] = -1;
             }
         }
-        std::memcpy(table + i * kWireObjectSize, &w, sizeof(w));
     }
     out->bytes = std::move(block);
     return OK;
