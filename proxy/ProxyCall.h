@@ -99,7 +99,8 @@ struct ProxyCall<M, TypeList<A...>, Kind> {
         if constexpr (kCallback) {
             // The reply callback runs inside transact and keeps its own read error.
             status_t readErr = OK;
-            err = transact(self, data, reply, replyCallback(readErr, status, cb..., instrument, instrumentor));
+            const ReplyReader<Cb...> reader{readErr, status, cb..., instrument, instrumentor};
+            err = transact(self, data, reply, [r = &reader](Parcel& replyParcel) { r->read(replyParcel); });
             if (err == OK) err = readErr;
             if (err != OK) return failed(status, err);
             return ReturnType(status);
@@ -137,17 +138,22 @@ struct ProxyCall<M, TypeList<A...>, Kind> {
     }
 
     // Reads the status and the results, hands them to _hidl_cb where they lie in the reply, and
-    // reports the exit. A read failure leaves its code in err and _hidl_cb uncalled.
+    // reports the exit. A read failure leaves its code in err and _hidl_cb uncalled. The reply
+    // callback holds only a pointer to this, so that it fits the callback's own room.
     template <typename Cb>
-    static ::android::hardware::IBinder::TransactCallback replyCallback(status_t& err, Status& status, Cb& cb,
-                                                                        const bool& instrument,
-                                                                        const HidlInstrumentor& instrumentor) {
-        return [&err, &status, &cb, &instrument, &instrumentor](Parcel& reply) {
+    struct ReplyReader {
+        status_t& err;
+        Status& status;
+        Cb& cb;
+        bool instrument;
+        const HidlInstrumentor& instrumentor;
+
+        void read(Parcel& reply) const {
             err = readFromParcel(&status, reply);
             if (err != OK || !status.isOk()) return;
             deliver(reply, err, cb, instrument, instrumentor, typename ResultsOf<M>::type{});
-        };
-    }
+        }
+    };
 
     template <typename Cb, typename... R>
     static void deliver(const Parcel& reply, status_t& err, Cb& cb, bool instrument,

@@ -120,30 +120,43 @@ struct StubCall<M, TypeList<A...>, Kind> {
     }
 
     // Callback methods: the results are written by the result callback that the implementation
-    // must call exactly once before it returns.
+    // must call exactly once before it returns. The callback holds only a pointer to this, so that
+    // it fits the callback's own room.
+    struct ResultWriter {
+        BnHwBase* stub;
+        Parcel* reply;
+        const TransactCallback& replyCallback;
+        bool instrument;
+        bool called = false;
+        status_t err = OK;
+
+        template <typename... R>
+        void write(R... results) {
+            if (called) __android_log_assert(nullptr, Info::logTag, "%s", M::calledTwice);
+            called = true;
+            writeOkStatus(reply);
+            err = writeAll(*reply, results...);
+            traceEnd();
+            if (instrument) {
+                report(*stub, Info::logTag, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
+                       {addressOf(&results)...});
+            }
+            if (err == OK) sendReply(replyCallback, *reply, Info::logTag, M::name);
+        }
+    };
+
     template <typename... R>
     static status_t finishCallback(BnHwBase* stub, const Holders& args, Parcel* reply,
                                    const TransactCallback& replyCallback, bool instrument, TypeList<R...>) {
-        bool called = false;
-        status_t err = OK;
+        ResultWriter writer{stub, reply, replyCallback, instrument};
         {
-            ::android::hardware::Return<void> ret =
-                callImpl(stub, args, typename ResultsOf<M>::Function([&](R... results) {
-                             if (called) __android_log_assert(nullptr, Info::logTag, "%s", M::calledTwice);
-                             called = true;
-                             writeOkStatus(reply);
-                             err = writeAll(*reply, results...);
-                             traceEnd();
-                             if (instrument) {
-                                 report(*stub, Info::logTag, InstrumentationEvent::SERVER_API_EXIT, Info::name, M::name,
-                                        {addressOf(&results)...});
-                             }
-                             if (err == OK) sendReply(replyCallback, *reply, Info::logTag, M::name);
-                         }));
+            ::android::hardware::Return<void> ret = callImpl(
+                stub, args,
+                typename ResultsOf<M>::Function([w = &writer](R... results) { w->template write<R...>(results...); }));
             ret.assertOk();
         }
-        if (!called) __android_log_assert(nullptr, Info::logTag, "%s", M::notCalled);
-        return err;
+        if (!writer.called) __android_log_assert(nullptr, Info::logTag, "%s", M::notCalled);
+        return writer.err;
     }
 };
 
