@@ -22,7 +22,8 @@ status_t readEmbeddedFromParcel(const hidl_string& string, const Parcel& parcel,
     size_t childHandle;
     const void* chars = nullptr;
     const size_t length = string.size() + 1;
-    status_t st = parcel.readEmbeddedBuffer(length, &childHandle, parentHandle, parentOffset + kPointerOffset, &chars);
+    status_t st = parcel.readEmbeddedBuffer(length, &childHandle, parentHandle, parentOffset + kPointerOffset,
+                                            &chars);
     if (st != OK) return st;
     return static_cast<const char*>(chars)[length - 1] == '\0' ? OK : BAD_VALUE;
 }
