@@ -1,7 +1,11 @@
 #pragma once
 
-// What the stub fuzz targets share. A target feeds one stub requests from another process; one
-// input byte chooses how the request is made:
+// What the stub fuzz targets share. A target feeds one stub requests from another process. An
+// input that begins with "WFDS" is a structured request (see Envelope): a request of one method
+// as the proxy lays it out, whose values, counts, lengths, offsets and objects the target's
+// mutator changes while it keeps the interface token and the layout, so that most such inputs
+// reach the handler's reads of the arguments. Any other input chooses by one byte how the
+// request is made:
 //   0: raw wire bytes for any code (0 and codes past the table included), with up to three
 //      descriptors attached for the native handles the bytes may claim;
 //   1: a well-formed request written by the real proxy with arguments drawn from the input, sent
@@ -15,341 +19,36 @@
 // they pile up. Callback objects among the arguments are null, an object of this process, or a
 // proxy for an object of a peer process.
 //
-// WFD_FUZZ_WRITE_SEEDS=DIR writes well-formed inputs into DIR and exits: every method's request
-// as raw wire bytes, every method through the proxy, and every method's request patched.
+// The mutator turns other inputs into structured ones now and then (a request of a method
+// chosen at random, with the input as its arguments), and mutates structured ones as bytes now
+// and then. WFD_FUZZ_PLAIN_MUTATOR=1 leaves all mutation to libFuzzer, for comparison.
+// WFD_FUZZ_STATS=1 prints at exit how many inputs reached a handler's argument reads (the token
+// accepted for a code of the table) and how many reached the implementation.
 //
-// A target names its interface, stub, proxy and implementation in a Target, lists one caller
-// per method in code order, and ends with WFD_STUB_FUZZER(Target, callers).
+// WFD_FUZZ_WRITE_SEEDS=DIR writes well-formed inputs into DIR and exits: every method's request
+// as raw wire bytes, every method through the proxy, every method's request patched, and every
+// method's request structured.
+//
+// A target names its interface, stub, proxy and implementation in a Target and ends with
+// WFD_STUB_FUZZER(Target).
 
-#include <cutils/trace.h>
-#include <fcntl.h>
-#include <fuzzer/FuzzedDataProvider.h>
-#include <hidl/HidlBinderSupport.h>
-#include <host/Instrumentation.h>
-#include <host/Process.h>
-#include <host/Trace.h>
-#include <hwbinder/IBinder.h>
-#include <hwbinder/Parcel.h>
-#include <hwbinder/ProcessState.h>
-#include <unistd.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionAudioTrackCb.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionCb.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionImageTrackCb.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionVideoTrackCb.h>
+#include <cstring>
+#include <random>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <iterator>
-#include <memory>
-#include <string>
-#include <tuple>
-#include <type_traits>
-#include <utility>
-#include <vector>
+#include "FuzzSupport.h"
+#include "WireModel.h"
 
-#include "support/PlainImpls.h"
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace stubfuzz {
-
-using namespace ::wfdplain;
-using ::android::OK;
-using ::android::status_t;
-using ::android::hardware::IBinder;
-using ::android::hardware::Parcel;
-
-// ---- The capture binder ----------------------------------------------------------------------
-
-// A remote binder that keeps the request a proxy sends, in its wire form, and answers nothing.
-// The descriptors of the request are its own duplicates, so that they outlive the arguments
-// they came from; release() closes them.
-class Capture : public IBinder {
-  public:
-    ~Capture() override { release(); }
-    status_t transact(uint32_t code, const Parcel& data, Parcel*, uint32_t, TransactCallback) override {
-        release();
-        lastCode = code;
-        wire = host::WireParcel{};
-        captured = data.flatten(&wire) == OK;
-        for (int& fd : wire.fds) {
-            fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-            if (fd < 0) captured = false;
-            held.push_back(fd);
-        }
-        return ::android::DEAD_OBJECT;
-    }
-    void release() {
-        for (int fd : held) {
-            if (fd >= 0) close(fd);
-        }
-        held.clear();
-    }
-    status_t linkToDeath(const sp<DeathRecipient>&, void*, uint32_t) override { return ::android::INVALID_OPERATION; }
-    status_t unlinkToDeath(const ::android::wp<DeathRecipient>&, void*, uint32_t,
-                           ::android::wp<DeathRecipient>*) override {
-        return ::android::INVALID_OPERATION;
-    }
-    void attachObject(const void*, void*, void*, object_cleanup_func) override {}
-    void* findObject(const void*) const override { return nullptr; }
-    void detachObject(const void*) override {}
-
-    uint32_t lastCode = 0;
-    bool captured = false;
-    host::WireParcel wire;
-
-  private:
-    std::vector<int> held;
-};
-
-// A descriptor that native handles may carry: duplicates of it are made for every handle drawn.
-inline int sharedFd() {
-    static const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
-    return fd;
-}
-
-// Descriptors that requests leave open pile up, and the lowest free one climbs with them.
-inline void checkDescriptorsDoNotPileUp() {
-    const int probe = fcntl(sharedFd(), F_DUPFD_CLOEXEC, 0);
-    if (probe >= 0) close(probe);
-    if (probe > 512) {
-        std::fprintf(stderr, "descriptors pile up: the lowest free one is %d\n", probe);
-        std::abort();
-    }
-}
-
-// ---- Callback objects ------------------------------------------------------------------------
-
-template <typename I>
-struct CallbackKind;
-template <>
-struct CallbackKind<IWifiDisplaySessionCb> {
-    using Impl = PlainSessionCb;
-    using Proxy = BpHwWifiDisplaySessionCb;
-};
-template <>
-struct CallbackKind<IWifiDisplaySessionVideoTrackCb> {
-    using Impl = PlainVideoTrackCb;
-    using Proxy = BpHwWifiDisplaySessionVideoTrackCb;
-};
-template <>
-struct CallbackKind<IWifiDisplaySessionAudioTrackCb> {
-    using Impl = PlainAudioTrackCb;
-    using Proxy = BpHwWifiDisplaySessionAudioTrackCb;
-};
-template <>
-struct CallbackKind<IWifiDisplaySessionImageTrackCb> {
-    using Impl = PlainImageTrackCb;
-    using Proxy = BpHwWifiDisplaySessionImageTrackCb;
-};
-
-// The process that serves the remote callback objects.
-inline host::Process& peer() {
-    static std::shared_ptr<host::Process>* p = [] {
-        auto* made = new std::shared_ptr<host::Process>(host::Process::create("peer"));
-        (*made)->state()->startThreadPool();
-        return made;
-    }();
-    return **p;
-}
-
-template <typename I>
-struct CallbackObjects {
-    using Impl = typename CallbackKind<I>::Impl;
-    sp<Impl> local;
-    sp<Impl> theirs;
-    sp<I> remote;
-
-    CallbackObjects() {
-        local = new Impl;
-        local->readArgs = true;
-        theirs = new Impl;
-        sp<IBinder> binder = peer().run([&] { return ::android::hardware::getOrCreateCachedBinder(theirs.get()); });
-        remote = new typename CallbackKind<I>::Proxy(host::Process::current().translate(binder));
-    }
-    static CallbackObjects& get() {
-        static CallbackObjects* objects = new CallbackObjects;
-        return *objects;
-    }
-};
-
-// ---- Arguments drawn from the input ----------------------------------------------------------
-
-template <typename T, typename = void>
-struct Draw {
-    static T from(FuzzedDataProvider& in) {
-        if constexpr (std::is_same_v<T, bool>) {
-            return in.ConsumeBool();
-        } else if constexpr (std::is_enum_v<T>) {
-            return static_cast<T>(in.ConsumeIntegral<std::underlying_type_t<T>>());
-        } else if constexpr (std::is_floating_point_v<T>) {
-            return in.ConsumeFloatingPoint<T>();
-        } else {
-            return in.ConsumeIntegral<T>();
-        }
-    }
-};
-template <typename T>
-T draw(FuzzedDataProvider& in) {
-    return Draw<T>::from(in);
-}
-
-template <>
-struct Draw<hidl_string> {
-    static hidl_string from(FuzzedDataProvider& in) { return hidl_string(in.ConsumeRandomLengthString(48)); }
-};
-template <typename E>
-struct Draw<hidl_vec<E>> {
-    static hidl_vec<E> from(FuzzedDataProvider& in) {
-        hidl_vec<E> v;
-        v.resize(in.ConsumeIntegralInRange<size_t>(0, 12));
-        for (auto& e : v) e = draw<E>(in);
-        return v;
-    }
-};
-
-// Structures without embedded data: their bytes, as drawn.
-template <typename T>
-struct FlatDraw {
-    static T from(FuzzedDataProvider& in) {
-        T v{};
-        in.ConsumeData(&v, sizeof(v));
-        return v;
-    }
-};
-template <>
-struct Draw<mediaInfo> : FlatDraw<mediaInfo> {};
-template <>
-struct Draw<videoInfo> : FlatDraw<videoInfo> {};
-template <>
-struct Draw<imageInfo> : FlatDraw<imageInfo> {};
-
-template <>
-struct Draw<deviceInfo> {
-    static deviceInfo from(FuzzedDataProvider& in) {
-        deviceInfo d{};
-        d.ipAddress = draw<hidl_string>(in);
-        d.macAddress = draw<hidl_string>(in);
-        d.deviceType = in.ConsumeIntegral<int32_t>();
-        d.rtspPort = in.ConsumeIntegral<int32_t>();
-        d.coupledSinkStatus = in.ConsumeIntegral<int32_t>();
-        return d;
-    }
-};
-template <>
-struct Draw<uibc_event_t> {
-    static uibc_event_t from(FuzzedDataProvider& in) {
-        uibc_event_t e{};
-        e.type = in.ConsumeIntegral<int32_t>();
-        e.inputCategory = in.ConsumeIntegral<int32_t>();
-        e.parms.touch.numPointers = in.ConsumeIntegral<int32_t>();
-        e.parms.touch.pointerIds = draw<hidl_vec<uint8_t>>(in);
-        e.parms.touch.coordX = draw<hidl_vec<double>>(in);
-        e.parms.touch.coordY = draw<hidl_vec<double>>(in);
-        e.parms.keyCode1 = in.ConsumeIntegral<int32_t>();
-        e.parms.zoomX = in.ConsumeFloatingPoint<double>();
-        e.timestampUs = in.ConsumeIntegral<int64_t>();
-        return e;
-    }
-};
-
-// A native handle: null, or up to two descriptors (owned duplicates) and up to three integers.
-template <>
-struct Draw<hidl_handle> {
-    static hidl_handle from(FuzzedDataProvider& in) {
-        hidl_handle out;
-        if (in.ConsumeIntegralInRange<int>(0, 3) == 0) return out;
-        const int fds = in.ConsumeIntegralInRange<int>(0, 2);
-        const int ints = in.ConsumeIntegralInRange<int>(0, 3);
-        native_handle_t* h = native_handle_create(fds, ints);
-        if (h == nullptr) return out;
-        for (int i = 0; i < fds; ++i) h->data[i] = fcntl(sharedFd(), F_DUPFD_CLOEXEC, 0);
-        for (int i = 0; i < ints; ++i) h->data[fds + i] = in.ConsumeIntegral<int32_t>();
-        out.setTo(h, true);
-        return out;
-    }
-};
-template <>
-struct Draw<sampleInfo> {
-    static sampleInfo from(FuzzedDataProvider& in) {
-        sampleInfo s{};
-        s.timestampUs = in.ConsumeIntegral<int64_t>();
-        s.flags = in.ConsumeIntegral<int32_t>();
-        s.size = in.ConsumeIntegral<int32_t>();
-        s.buffer = draw<hidl_handle>(in);
-        s.bufferId = in.ConsumeIntegral<int64_t>();
-        s.offset = in.ConsumeIntegral<int64_t>();
-        s.width = in.ConsumeIntegral<int32_t>();
-        return s;
-    }
-};
-
-// A callback object: null, this process's, or a proxy for the peer's.
-template <typename I>
-struct Draw<sp<I>, std::void_t<typename CallbackKind<I>::Impl>> {
-    static sp<I> from(FuzzedDataProvider& in) {
-        switch (in.ConsumeIntegralInRange<int>(0, 2)) {
-            case 1:
-                return CallbackObjects<I>::get().local;
-            case 2:
-                return CallbackObjects<I>::get().remote;
-            default:
-                return nullptr;
-        }
-    }
-};
-
-// ---- Per-method callers ----------------------------------------------------------------------
-
-template <typename T>
-struct IsResultCallback : std::false_type {};
-template <typename... R>
-struct IsResultCallback<std::function<void(R...)>> : std::true_type {};
-
-// A method's class and arguments; a callback method's last parameter is its _hidl_cb.
-template <typename Fn>
-struct Method;
-template <typename C, typename R, typename... P>
-struct Method<Return<R> (C::*)(P...)> {
-    using Class = C;
-    using Params = std::tuple<std::decay_t<P>...>;
-    static constexpr bool kCallback =
-        IsResultCallback<std::tuple_element_t<sizeof...(P), std::tuple<void, std::decay_t<P>...>>>::value;
-    static constexpr size_t kArgs = sizeof...(P) - (kCallback ? 1 : 0);
-};
-
-template <auto Fn, size_t... I>
-void callDrawn(typename Method<decltype(Fn)>::Class& target, FuzzedDataProvider& in, std::index_sequence<I...>) {
-    using M = Method<decltype(Fn)>;
-    // Braced initialisation draws the arguments left to right.
-    std::tuple<std::tuple_element_t<I, typename M::Params>...> args{
-        draw<std::tuple_element_t<I, typename M::Params>>(in)...};
-    std::apply(
-        [&](const auto&... a) {
-            if constexpr (M::kCallback) {
-                // The results are read while they are valid.
-                auto r = (target.*Fn)(
-                    a..., [](const auto&... results) { (void)::wfdtest::describeCall("results", results...).size(); });
-                (void)r.isOk();
-            } else {
-                (void)(target.*Fn)(a...).isOk();
-            }
-        },
-        args);
-}
-
-// One call of the method with arguments drawn from the input, through the target given.
-template <auto Fn>
-void call(typename Method<decltype(Fn)>::Class& target, FuzzedDataProvider& in) {
-    callDrawn<Fn>(target, in, std::make_index_sequence<Method<decltype(Fn)>::kArgs>{});
-}
 
 // ---- The stub under test ---------------------------------------------------------------------
 
 template <typename I, typename Stub, typename Proxy, typename Impl>
 struct Target {
     using Interface = I;
-    using Caller = void (*)(I&, FuzzedDataProvider&);
+    static constexpr const auto& methods = Methods<I>::all;
+    static constexpr size_t kMethods = std::size(Methods<I>::all);
 
     Target() {
         impl = new Impl;
@@ -384,13 +83,245 @@ inline uint32_t drawCode(FuzzedDataProvider& in, uint32_t methods) {
     return in.ConsumeIntegralInRange<uint32_t>(0, methods + 2);
 }
 
+// How far the inputs got, printed at exit with WFD_FUZZ_STATS set.
+struct Stats {
+    struct Count {
+        uint64_t inputs = 0;
+        uint64_t argumentReads = 0;   // the handler of a code of the table accepted the token
+        uint64_t implementation = 0;  // and read every argument
+    };
+    Count all;
+    Count structured;
+
+    static Stats& get() {
+        static Stats* s = [] {
+            auto* made = new Stats;
+            if (std::getenv("WFD_FUZZ_STATS") != nullptr) std::atexit(print);
+            return made;
+        }();
+        return *s;
+    }
+    static void print() {
+        const Stats& s = get();
+        auto line = [](const char* what, const Count& c) {
+            const double n = c.inputs == 0 ? 1.0 : static_cast<double>(c.inputs);
+            std::fprintf(
+                stderr, "stats %s: %llu inputs, %.1f%% reached the argument reads, %.1f%% the implementation\n", what,
+                static_cast<unsigned long long>(c.inputs), 100.0 * c.argumentReads / n, 100.0 * c.implementation / n);
+        };
+        line("all", s.all);
+        line("structured", s.structured);
+    }
+    void add(bool isStructured, bool reads, bool implementation) {
+        for (Count* c : {&all, isStructured ? &structured : nullptr}) {
+            if (c == nullptr) continue;
+            ++c->inputs;
+            c->argumentReads += reads ? 1 : 0;
+            c->implementation += implementation ? 1 : 0;
+        }
+    }
+};
+
+// Serves a request rebuilt from its wire form; true when the handler of a code of the table
+// accepted the token and went on to the arguments.
 template <typename T>
-void serve(T& t, uint32_t code, host::WireParcel&& wire, uint32_t flags) {
+bool serve(T& t, uint32_t code, host::WireParcel&& wire, uint32_t flags) {
     Parcel data;
-    if (data.rebuild(std::move(wire)) != OK) return;
+    if (data.rebuild(std::move(wire)) != OK) return false;
     Parcel reply;
     (void)t.stub->onTransact(code, data, &reply, flags, [](Parcel&) {});
+    return code >= 1 && code <= T::kMethods && data.dataPosition() > 0;
 }
+
+// ---- Structured requests ---------------------------------------------------------------------
+
+// A structured input: "WFDS", the method whose request the block holds (its index), the code
+// and flags to send it with (uint32 each), the number of descriptors attached, the number of
+// binders and a selector for each (see binderChoices; one past them is the stub's own binder),
+// then the wire block.
+struct Envelope {
+    static constexpr char kMagic[4] = {'W', 'F', 'D', 'S'};
+    static constexpr size_t kFixed = 15;
+    uint8_t method = 0;
+    uint32_t code = 0;
+    uint32_t flags = 0;
+    uint8_t fds = 0;
+    std::vector<uint8_t> binders;
+    std::vector<uint8_t> block;
+
+    static bool is(const uint8_t* bytes, size_t size) { return size >= 4 && std::memcmp(bytes, kMagic, 4) == 0; }
+    bool parse(const uint8_t* bytes, size_t size) {
+        if (!is(bytes, size) || size < kFixed) return false;
+        method = bytes[4];
+        std::memcpy(&code, bytes + 5, 4);
+        std::memcpy(&flags, bytes + 9, 4);
+        fds = bytes[13];
+        const size_t n = bytes[14];
+        if (size < kFixed + n) return false;
+        binders.assign(bytes + kFixed, bytes + kFixed + n);
+        block.assign(bytes + kFixed + n, bytes + size);
+        return true;
+    }
+    std::vector<uint8_t> bytes() const {
+        std::vector<uint8_t> out(kMagic, kMagic + 4);
+        out.resize(kFixed);
+        out[4] = method;
+        std::memcpy(out.data() + 5, &code, 4);
+        std::memcpy(out.data() + 9, &flags, 4);
+        out[13] = fds;
+        out[14] = static_cast<uint8_t>(binders.size());
+        out.insert(out.end(), binders.begin(), binders.end());
+        out.insert(out.end(), block.begin(), block.end());
+        return out;
+    }
+};
+
+// The request of a method chosen by the caller, with arguments drawn from in, as an envelope.
+template <typename T>
+bool structuredRequest(T& t, size_t method, FuzzedDataProvider& in, Envelope* out) {
+    t.capture->captured = false;
+    T::methods[method].call(*t.capturing, in);
+    const bool ok = t.capture->captured && t.capture->wire.fds.size() <= 255 && t.capture->wire.binders.size() <= 255;
+    if (ok) {
+        out->method = static_cast<uint8_t>(method);
+        out->code = t.capture->lastCode;
+        out->flags = 0;
+        out->fds = static_cast<uint8_t>(t.capture->wire.fds.size());
+        out->binders.clear();
+        for (const auto& b : t.capture->wire.binders) {
+            out->binders.push_back(b == sp<IBinder>(t.stub) ? static_cast<uint8_t>(binderChoices().size())
+                                                            : selectorOf(b));
+        }
+        const host::WireBuffer& block = t.capture->wire.bytes;
+        out->block.assign(block.data(), block.data() + block.size());
+    }
+    t.capture->release();
+    return ok;
+}
+
+template <typename T>
+bool serveStructured(T& t, const Envelope& e) {
+    host::WireParcel wire;
+    wire.bytes = host::WireBuffer::copyOf(e.block.data(), e.block.size());
+    wire.fds.assign(e.fds % 8, sharedFd());
+    for (uint8_t s : e.binders) {
+        wire.binders.push_back(s == binderChoices().size() ? sp<IBinder>(t.stub) : chosenBinder(s));
+    }
+    return serve(t, e.code, std::move(wire), e.flags);
+}
+
+inline size_t tokenBytes(const char* descriptor) { return (std::strlen(descriptor) + 1 + 3) & ~size_t{3}; }
+
+// A choice in [0, n) from the mutator's seed.
+struct SeededPick {
+    explicit SeededPick(unsigned seed) : rng(seed) {}
+    uint64_t operator()(uint64_t n) {
+        if (n <= 1) return 0;
+        const uint64_t r = (static_cast<uint64_t>(rng()) << 31) ^ rng();
+        return r % n;
+    }
+    std::minstd_rand rng;
+};
+
+inline size_t emit(const std::vector<uint8_t>& bytes, uint8_t* data, size_t maxSize) {
+    if (bytes.empty() || bytes.size() > maxSize) return 0;
+    std::memcpy(data, bytes.data(), bytes.size());
+    return bytes.size();
+}
+
+template <typename T>
+size_t customMutate(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+    static const bool plain = std::getenv("WFD_FUZZ_PLAIN_MUTATOR") != nullptr;
+    if (plain) return LLVMFuzzerMutate(data, size, maxSize);
+    T& t = T::get();
+    SeededPick pick(seed);
+    Envelope e;
+    const uint64_t way = pick(16);
+    const bool structured = e.parse(data, size);
+    if (structured ? way == 0 : way >= 8) return LLVMFuzzerMutate(data, size, maxSize);
+    wirefuzz::Block block;
+    if (way == 1 || !structured || !block.decode(e.block.data(), e.block.size())) {
+        // A fresh request of some method, with the input's bytes as its arguments.
+        FuzzedDataProvider in(data, size);
+        if (!structuredRequest(t, static_cast<size_t>(pick(T::kMethods)), in, &e))
+            return LLVMFuzzerMutate(data, size, maxSize);
+        const size_t n = emit(e.bytes(), data, maxSize);
+        return n != 0 ? n : LLVMFuzzerMutate(data, size, maxSize);
+    }
+    switch (pick(16)) {  // the envelope, now and then
+        case 0:
+            e.fds = static_cast<uint8_t>(pick(5));
+            break;
+        case 1:
+            if (!e.binders.empty())
+                e.binders[pick(e.binders.size())] = static_cast<uint8_t>(pick(binderChoices().size() + 2));
+            break;
+        case 2:
+            e.flags = pick(2) == 0 ? IBinder::FLAG_ONEWAY : static_cast<uint32_t>(pick(1ull << 32));
+            break;
+        case 3: {
+            FuzzedDataProvider in(data, size);
+            e.code = drawCode(in, T::kMethods);
+            break;
+        }
+        default:
+            // Mostly back to the method's own code and plain flags.
+            if (pick(4) != 0) {
+                e.code = e.method + 1u;
+                e.flags &= 0x300;
+            }
+            break;
+    }
+    if (pick(8) != 0) {
+        const size_t claimed = block.repair();
+        if (e.fds < claimed) e.fds = static_cast<uint8_t>(claimed < 7 ? claimed : 7);
+    }
+    block.keep = tokenBytes(T::Interface::descriptor);
+    e.block = wirefuzz::mutate(pick, block);
+    const size_t n = emit(e.bytes(), data, maxSize);
+    return n != 0 ? n : LLVMFuzzerMutate(data, size, maxSize);
+}
+
+// Two structured requests of one code: the first, with some of the second's payloads and data
+// words. Anything else: the front of the first and the back of the second.
+template <typename T>
+size_t customCrossOver(const uint8_t* a, size_t aSize, const uint8_t* b, size_t bSize, uint8_t* out, size_t maxOut,
+                       unsigned seed) {
+    SeededPick pick(seed);
+    Envelope ea, eb;
+    wirefuzz::Block ba, bb;
+    if (ea.parse(a, aSize) && eb.parse(b, bSize) && ea.code == eb.code && ba.decode(ea.block.data(), ea.block.size()) &&
+        bb.decode(eb.block.data(), eb.block.size())) {
+        for (size_t i = 0; i < ba.objects.size() && i < bb.objects.size(); ++i) {
+            if (ba.objects[i].entry.kind == bb.objects[i].entry.kind && pick(2) == 0) {
+                ba.objects[i].payload = bb.objects[i].payload;
+            }
+        }
+        if (ba.data.size() == bb.data.size()) {
+            for (size_t at = tokenBytes(T::Interface::descriptor); at + 4 <= ba.data.size(); at += 4) {
+                if (!ba.isMarker(at) && pick(2) == 0) std::memcpy(ba.data.data() + at, bb.data.data() + at, 4);
+            }
+        }
+        ea.block = ba.encode();
+        if (const size_t n = emit(ea.bytes(), out, maxOut)) return n;
+    }
+    if (ea.parse(a, aSize) || eb.parse(b, bSize)) {
+        // A structured request of another code, or one that does not take apart: one of the two.
+        const bool first = ea.parse(a, aSize) && (!eb.parse(b, bSize) || pick(2) == 0);
+        std::vector<uint8_t> copy = first ? std::vector<uint8_t>(a, a + aSize) : std::vector<uint8_t>(b, b + bSize);
+        copy.resize(maxOut > copy.size() ? maxOut : copy.size());
+        const size_t n = customMutate<T>(copy.data(), first ? aSize : bSize, maxOut, seed);
+        copy.resize(n);
+        return emit(copy, out, maxOut);
+    }
+    const size_t front = pick(aSize + 1);
+    const size_t back = pick(bSize + 1);
+    std::vector<uint8_t> joined(a, a + front);
+    joined.insert(joined.end(), b + back, b + bSize);
+    return emit(joined, out, maxOut);
+}
+
+// ---- Seeds -----------------------------------------------------------------------------------
 
 // An input whose integers, which FuzzedDataProvider takes from the end, are the tail values in
 // the order they are taken, and whose bytes and strings, taken from the front, are front.
@@ -406,18 +337,24 @@ inline void writeSeed(const std::string& path, const std::vector<uint8_t>& front
     }
 }
 
-template <typename T, size_t N>
-void writeSeeds(const std::string& dir, const typename T::Caller (&callers)[N]) {
-    T& t = T::get();
-    // Strings end at a backslash followed by another character.
+// Text and numbers that draw arguments or results of every kind: strings end at a backslash
+// followed by another character.
+inline std::vector<uint8_t> seedPattern() {
     const std::string text = "192.0.2.1\\x02:00:00:00:00:01\\xSESSION_STARTED\\xreason=user\\x\\xrtsp=M5\\x";
     std::vector<uint8_t> pattern(text.begin(), text.end());
     for (uint8_t i = 0; i < 64; ++i) pattern.push_back(static_cast<uint8_t>(i * 37 + 1));
-    for (uint32_t m = 0; m < N; ++m) {
+    return pattern;
+}
+
+template <typename T>
+void writeSeeds(const std::string& dir) {
+    T& t = T::get();
+    const std::vector<uint8_t> pattern = seedPattern();
+    for (uint32_t m = 0; m < T::kMethods; ++m) {
         const uint8_t method = static_cast<uint8_t>(m);
         FuzzedDataProvider in(pattern.data(), pattern.size());
         t.capture->captured = false;
-        callers[m](*t.capturing, in);
+        T::methods[m].call(*t.capturing, in);
         if (t.capture->captured && t.capture->wire.binders.empty() && t.capture->wire.fds.size() <= 3) {
             const uint8_t* wire = t.capture->wire.bytes.data();
             // mode 0, a code of the table, the code, flags 0, the descriptors
@@ -429,21 +366,38 @@ void writeSeeds(const std::string& dir, const typename T::Caller (&callers)[N]) 
         writeSeed(dir + "/proxy-" + std::to_string(m + 1), pattern, {1, method});
         // mode 2, the method's own code, one patch of one byte at offset 8
         writeSeed(dir + "/patched-" + std::to_string(m + 1), pattern, {2, method, 1, 1, 0, 0, 0, 8, 0});
+        FuzzedDataProvider again(pattern.data(), pattern.size());
+        Envelope e;
+        if (structuredRequest(t, m, again, &e)) writeSeed(dir + "/structured-" + std::to_string(m + 1), e.bytes(), {});
     }
 }
 
-template <typename T, size_t N>
-int initialize(const typename T::Caller (&callers)[N]) {
+template <typename T>
+int initialize() {
     if (const char* dir = std::getenv("WFD_FUZZ_WRITE_SEEDS")) {
-        writeSeeds<T>(dir, callers);
+        writeSeeds<T>(dir);
         std::exit(0);
     }
+    Stats::get();
     return 0;
 }
 
-template <typename T, size_t N>
-int testOneInput(const typename T::Caller (&callers)[N], const uint8_t* bytes, size_t size) {
+template <typename T>
+int testOneInput(const uint8_t* bytes, size_t size) {
+    constexpr size_t N = T::kMethods;
     T& t = T::get();
+    const uint64_t callsBefore = t.impl->calls.load();
+    bool reads = false;
+    Envelope e;
+    if (e.parse(bytes, size)) {
+        host::InstrumentorAccess::setEnabled(*t.stub, (e.flags & 0x100) != 0);
+        host::setTraceTags((e.flags & 0x200) != 0 ? ATRACE_TAG_HAL : 0);
+        reads = serveStructured(t, e);
+        const bool implementation = t.impl->calls.load() != callsBefore;
+        Stats::get().add(true, reads || implementation, implementation);
+        checkDescriptorsDoNotPileUp();
+        return 0;
+    }
     FuzzedDataProvider in(bytes, size);
     const int choice = in.ConsumeIntegralInRange<int>(0, 11);
     host::InstrumentorAccess::setEnabled(*t.stub, (choice / 3) % 2 == 1);
@@ -457,11 +411,11 @@ int testOneInput(const typename T::Caller (&callers)[N], const uint8_t* bytes, s
             host::WireParcel wire;
             wire.bytes = host::WireBuffer::copyOf(rest.data(), rest.size());
             wire.fds.assign(fds, sharedFd());
-            serve(t, code, std::move(wire), flags);
+            reads = serve(t, code, std::move(wire), flags);
             break;
         }
         case 1: {  // a well-formed request through the stub's own binder
-            callers[in.ConsumeIntegralInRange<size_t>(0, N - 1)](*t.loopback, in);
+            T::methods[in.ConsumeIntegralInRange<size_t>(0, N - 1)].call(*t.loopback, in);
             break;
         }
         case 2: {  // a well-formed request with some of its bytes overwritten
@@ -475,7 +429,7 @@ int testOneInput(const typename T::Caller (&callers)[N], const uint8_t* bytes, s
                 edits.emplace_back(at, in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(1, 8)));
             }
             t.capture->captured = false;
-            callers[method](*t.capturing, in);
+            T::methods[method].call(*t.capturing, in);
             if (t.capture->captured) {
                 host::WireParcel wire = std::move(t.capture->wire);
                 const size_t length = wire.bytes.size();
@@ -483,21 +437,30 @@ int testOneInput(const typename T::Caller (&callers)[N], const uint8_t* bytes, s
                     if (length == 0) break;
                     for (size_t k = 0; k < patch.size(); ++k) wire.bytes.data()[(at + k) % length] = patch[k];
                 }
-                serve(t, sameCode ? t.capture->lastCode : otherCode, std::move(wire), 0);
+                reads = serve(t, sameCode ? t.capture->lastCode : otherCode, std::move(wire), 0);
             }
             t.capture->release();
             break;
         }
     }
+    const bool implementation = t.impl->calls.load() != callsBefore;
+    Stats::get().add(false, reads || implementation, implementation);
     checkDescriptorsDoNotPileUp();
     return 0;
 }
 
 }  // namespace stubfuzz
 
-// The two entry points of a target: T is its Target, callers its method callers in code order.
-#define WFD_STUB_FUZZER(T, callers)                                                                   \
-    extern "C" int LLVMFuzzerInitialize(int*, char***) { return ::stubfuzz::initialize<T>(callers); } \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {                        \
-        return ::stubfuzz::testOneInput<T>(callers, bytes, size);                                     \
+// The entry points of a target, T its Target.
+#define WFD_STUB_FUZZER(T)                                                                                      \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { return ::stubfuzz::initialize<T>(); }                  \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {                                  \
+        return ::stubfuzz::testOneInput<T>(bytes, size);                                                        \
+    }                                                                                                           \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {      \
+        return ::stubfuzz::customMutate<T>(data, size, maxSize, seed);                                          \
+    }                                                                                                           \
+    extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* a, size_t aSize, const uint8_t* b, size_t bSize, \
+                                                uint8_t* out, size_t maxOut, unsigned seed) {                   \
+        return ::stubfuzz::customCrossOver<T>(a, aSize, b, bSize, out, maxOut, seed);                           \
     }

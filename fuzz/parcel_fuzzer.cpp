@@ -9,6 +9,12 @@
 //
 // WFD_FUZZ_WRITE_SEEDS=DIR writes a few well-formed inputs into DIR and exits.
 
+#include <hidl/HidlBinderSupport.h>
+#include <hidl/HidlSupport.h>
+#include <host/Wire.h>
+#include <hwbinder/Parcel.h>
+#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,12 +22,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <hidl/HidlBinderSupport.h>
-#include <hidl/HidlSupport.h>
-#include <host/Wire.h>
-#include <hwbinder/Parcel.h>
-#include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
 
 using android::OK;
 using android::sp;
@@ -204,7 +204,8 @@ void runOps(const Parcel& parcel, const uint8_t* ops, size_t count) {
                         break;
                     default:
                         if (parcel.readBuffer(sizeof(V::uibc_event_t), &handle, &p) != OK) break;
-                        if (V::readEmbeddedFromParcel(*static_cast<const V::uibc_event_t*>(p), parcel, handle, 0) == OK) {
+                        if (V::readEmbeddedFromParcel(*static_cast<const V::uibc_event_t*>(p), parcel, handle, 0) ==
+                            OK) {
                             const auto& t = static_cast<const V::uibc_event_t*>(p)->parms.touch;
                             touch(t.pointerIds.data(), t.pointerIds.size());
                             touch(t.coordX.data(), t.coordX.size() * sizeof(double));

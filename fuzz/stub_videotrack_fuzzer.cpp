@@ -1,5 +1,6 @@
 // The video track stub fed requests from another process: raw wire bytes, well-formed requests
-// through the proxy, and such requests with some bytes overwritten (see StubFuzzing.h).
+// through the proxy, such requests with some bytes overwritten, and structured requests that the
+// mutator keeps well laid out (see StubFuzzing.h).
 
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySessionVideoTrack.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BpHwWifiDisplaySessionVideoTrack.h>
@@ -12,14 +13,6 @@ using namespace ::stubfuzz;
 using I = IWifiDisplaySessionVideoTrack;
 using Fuzzed = Target<I, BnHwWifiDisplaySessionVideoTrack, BpHwWifiDisplaySessionVideoTrack, PlainVideoTrack>;
 
-const Fuzzed::Caller kCallers[] = {
-    &call<&I::createMediaTrack>,
-    &call<&I::encode>,
-    &call<&I::getTrackInfo>,
-    &call<&I::destroyMediaTrack>,
-};
-static_assert(std::size(kCallers) == 4, "one caller per method, in code order");
-
 }  // namespace
 
-WFD_STUB_FUZZER(Fuzzed, kCallers)
+WFD_STUB_FUZZER(Fuzzed)
