@@ -44,12 +44,25 @@ using ::android::status_t;
 using ::android::hardware::IBinder;
 using ::android::hardware::Parcel;
 
-// ---- The capture binder ----------------------------------------------------------------------
+// ---- Binders of a pretended peer -------------------------------------------------------------
+
+// A binder that stands for an object of another process; what it answers is up to a subclass.
+class RemoteBinder : public IBinder {
+  public:
+    status_t linkToDeath(const sp<DeathRecipient>&, void*, uint32_t) override { return ::android::INVALID_OPERATION; }
+    status_t unlinkToDeath(const ::android::wp<DeathRecipient>&, void*, uint32_t,
+                           ::android::wp<DeathRecipient>*) override {
+        return ::android::INVALID_OPERATION;
+    }
+    void attachObject(const void*, void*, void*, object_cleanup_func) override {}
+    void* findObject(const void*) const override { return nullptr; }
+    void detachObject(const void*) override {}
+};
 
 // A remote binder that keeps the request a proxy sends, in its wire form, and answers nothing.
 // The descriptors of the request are its own duplicates, so that they outlive the arguments
 // they came from; release() closes them.
-class Capture : public IBinder {
+class Capture : public RemoteBinder {
   public:
     ~Capture() override { release(); }
     status_t transact(uint32_t code, const Parcel& data, Parcel*, uint32_t, TransactCallback) override {
@@ -70,14 +83,6 @@ class Capture : public IBinder {
         }
         held.clear();
     }
-    status_t linkToDeath(const sp<DeathRecipient>&, void*, uint32_t) override { return ::android::INVALID_OPERATION; }
-    status_t unlinkToDeath(const ::android::wp<DeathRecipient>&, void*, uint32_t,
-                           ::android::wp<DeathRecipient>*) override {
-        return ::android::INVALID_OPERATION;
-    }
-    void attachObject(const void*, void*, void*, object_cleanup_func) override {}
-    void* findObject(const void*) const override { return nullptr; }
-    void detachObject(const void*) override {}
 
     uint32_t lastCode = 0;
     bool captured = false;
@@ -372,6 +377,31 @@ inline uint8_t selectorOf(const sp<IBinder>& binder) {
         if (all[i] == binder) return static_cast<uint8_t>(i);
     }
     return 0;
+}
+
+// ---- Seeds ---------------------------------------------------------------------------------
+
+// An input whose integers, which FuzzedDataProvider takes from the end, are the tail values in
+// the order they are taken, and whose bytes and strings, taken from the front, are front.
+inline void writeSeed(const std::string& path, const std::vector<uint8_t>& front, const std::vector<uint8_t>& tail) {
+    std::vector<uint8_t> bytes = front;
+    bytes.insert(bytes.end(), tail.rbegin(), tail.rend());
+    // A seed that cannot be written fails the run that asked for it.
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const bool written = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f == nullptr || std::fclose(f) != 0 || !written) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+}
+
+// Text and numbers that draw arguments or results of every kind: strings end at a backslash
+// followed by another character.
+inline std::vector<uint8_t> seedPattern() {
+    const std::string text = "192.0.2.1\\x02:00:00:00:00:01\\xSESSION_STARTED\\xreason=user\\x\\xrtsp=M5\\x";
+    std::vector<uint8_t> pattern(text.begin(), text.end());
+    for (uint8_t i = 0; i < 64; ++i) pattern.push_back(static_cast<uint8_t>(i * 37 + 1));
+    return pattern;
 }
 
 // ---- Replies ---------------------------------------------------------------------------------

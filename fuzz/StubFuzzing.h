@@ -323,29 +323,6 @@ size_t customCrossOver(const uint8_t* a, size_t aSize, const uint8_t* b, size_t 
 
 // ---- Seeds -----------------------------------------------------------------------------------
 
-// An input whose integers, which FuzzedDataProvider takes from the end, are the tail values in
-// the order they are taken, and whose bytes and strings, taken from the front, are front.
-inline void writeSeed(const std::string& path, const std::vector<uint8_t>& front, const std::vector<uint8_t>& tail) {
-    std::vector<uint8_t> bytes = front;
-    bytes.insert(bytes.end(), tail.rbegin(), tail.rend());
-    // A seed that cannot be written fails the run that asked for it.
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const bool written = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f == nullptr || std::fclose(f) != 0 || !written) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-}
-
-// Text and numbers that draw arguments or results of every kind: strings end at a backslash
-// followed by another character.
-inline std::vector<uint8_t> seedPattern() {
-    const std::string text = "192.0.2.1\\x02:00:00:00:00:01\\xSESSION_STARTED\\xreason=user\\x\\xrtsp=M5\\x";
-    std::vector<uint8_t> pattern(text.begin(), text.end());
-    for (uint8_t i = 0; i < 64; ++i) pattern.push_back(static_cast<uint8_t>(i * 37 + 1));
-    return pattern;
-}
-
 template <typename T>
 void writeSeeds(const std::string& dir) {
     T& t = T::get();
