@@ -1,18 +1,24 @@
 // Received parcels from a hostile process: the input is a wire block and a script of reads.
 //
-// Input: [n][n ops of 3 bytes: op, a, b][wire block]. The block is rebuilt without descriptors or
-// binders; the ops then read it as the package's stubs do: scalars, buffers, the package's
+// Input: [n][n ops of 3 bytes: op, a, b][objects][wire block]. The block is rebuilt with the
+// descriptors and binders that the objects byte gives (bits 0-2: descriptors, 3-4: binders, 5:
+// binders translated for the receiver, 6-7: which binders); the ops then read it as the
+// package's stubs do: scalars, buffers, the package's
 // structures with their embedded data, the embedded buffers
 // of vectors and strings found in the buffers read so far (with the counts and lengths that those
 // buffers hold), handles and binders. Every byte a read hands out is touched, so that a pointer
-// or a length the parcel gets wrong shows as an out-of-bounds access.
+// or a length the parcel gets wrong shows as an out-of-bounds access. Every descriptor a native
+// handle gives must be open and the parcel's own; the parcel must close them all when it goes.
 //
 // WFD_FUZZ_WRITE_SEEDS=DIR writes a few well-formed inputs into DIR and exits.
 
+#include <fcntl.h>
 #include <hidl/HidlBinderSupport.h>
 #include <hidl/HidlSupport.h>
 #include <host/Wire.h>
+#include <hwbinder/Binder.h>
 #include <hwbinder/Parcel.h>
+#include <unistd.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/types.h>
 
 #include <cstddef>
@@ -42,9 +48,25 @@ void touch(const void* p, size_t n) {
     gSink = acc;
 }
 
+// What the sender's descriptors are: duplicates of it.
+int sentFd() {
+    static const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    return fd;
+}
+
 void touchHandle(const native_handle_t* h) {
     if (h == nullptr) return;
     touch(h, sizeof(native_handle_t) + (static_cast<size_t>(h->numFds) + static_cast<size_t>(h->numInts)) * 4);
+    for (int i = 0; i < h->numFds; ++i) {
+        if (h->data[i] == sentFd() || fcntl(h->data[i], F_GETFD) == -1) std::abort();
+    }
+}
+
+// The binders a sender may attach, and what a translation makes of them.
+const sp<IBinder>& localBinder(size_t which) {
+    static const sp<IBinder>* binders =
+        new sp<IBinder>[3] { new android::hardware::BHwBinder, new android::hardware::BHwBinder, nullptr };
+    return binders[which % 3];
 }
 
 struct Buffer {
@@ -237,6 +259,9 @@ void writeSeed(const char* dir, const char* name, const std::vector<uint8_t>& op
     const uint8_t n = static_cast<uint8_t>(ops.size() / 3);
     std::fwrite(&n, 1, 1, f);
     std::fwrite(ops.data(), 1, ops.size(), f);
+    // The descriptors and binders as sent; the binders are the first local ones.
+    const uint8_t objects = static_cast<uint8_t>(wire.fds.size() | (wire.binders.size() << 3));
+    std::fwrite(&objects, 1, 1, f);
     std::fwrite(wire.bytes.data(), 1, wire.bytes.size(), f);
     std::fclose(f);
 }
@@ -306,6 +331,25 @@ void writeSeeds(const char* dir) {
         writeSeed(dir, "struct",
                   {5, sizeof(Holder), 0, 7, 0x01, 0, 7, 0x13, 0, 7, 0x15, 0, 9, 7, 0, 10, 1, 0, 10, 0, 0, 12, 0, 0}, p);
     }
+    {
+        // Descriptors and binders: a handle embedded in a buffer, one passed by itself, two binders.
+        native_handle_t* one = native_handle_create(1, 1);
+        native_handle_t* two = native_handle_create(2, 0);
+        one->data[0] = two->data[0] = two->data[1] = sentFd();
+        one->data[1] = 42;
+        const hidl_handle holder(one);
+        Parcel p;
+        size_t parent;
+        p.writeBuffer(&holder, sizeof(holder), &parent);
+        p.writeEmbeddedNativeHandle(one, parent, 0);
+        p.writeNativeHandleNoDup(two);
+        p.writeStrongBinder(localBinder(0));
+        p.writeStrongBinder(localBinder(1));
+        // the buffer, the handle in it, the handle, both binders
+        writeSeed(dir, "objects", {5, sizeof(hidl_handle), 0, 9, 0, 0, 10, 1, 0, 12, 1, 0, 12, 0, 0}, p);
+        native_handle_delete(one);
+        native_handle_delete(two);
+    }
 }
 
 }  // namespace
@@ -321,17 +365,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const size_t opCount = data[0];
-    if (size < 1 + 3 * opCount) return 0;
+    if (size < 2 + 3 * opCount) return 0;
     const uint8_t* ops = data + 1;
-    const size_t blockSize = size - 1 - 3 * opCount;
+    const uint8_t objects = data[1 + 3 * opCount];
+    const size_t blockSize = size - 2 - 3 * opCount;
 
     host::WireParcel wire;
-    wire.bytes = host::WireBuffer::copyOf(data + 1 + 3 * opCount, blockSize);
-    Parcel parcel;
-    if (parcel.rebuild(std::move(wire)) != OK) {
-        if (parcel.isReceived() || parcel.dataSize() != 0 || parcel.objectsCount() != 0) std::abort();
-        return 0;
+    wire.bytes = host::WireBuffer::copyOf(data + 2 + 3 * opCount, blockSize);
+    wire.fds.assign(objects & 7, sentFd());
+    for (size_t i = 0; i < ((objects >> 3) & 3u); ++i) wire.binders.push_back(localBinder((objects >> 6) + i));
+    host::BinderTranslator translate;
+    if (objects & 0x20) {
+        translate = [](const sp<IBinder>& b) { return b == localBinder(0) ? localBinder(1) : b; };
     }
-    runOps(parcel, ops, opCount);
+    {
+        Parcel parcel;
+        if (parcel.rebuild(std::move(wire), translate) != OK) {
+            if (parcel.isReceived() || parcel.dataSize() != 0 || parcel.objectsCount() != 0) std::abort();
+        } else {
+            runOps(parcel, ops, opCount);
+        }
+    }
+    // The parcel closed every duplicate it made: the lowest free descriptor does not climb.
+    const int probe = fcntl(sentFd(), F_DUPFD_CLOEXEC, 0);
+    if (probe >= 0) close(probe);
+    if (probe > 256) std::abort();
     return 0;
 }
