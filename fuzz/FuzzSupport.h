@@ -379,6 +379,18 @@ inline uint8_t selectorOf(const sp<IBinder>& binder) {
     return 0;
 }
 
+// Codes around the table and the base interface's.
+inline uint32_t drawCode(FuzzedDataProvider& in, uint32_t methods) {
+    if (in.ConsumeIntegralInRange<int>(0, 7) == 0) return in.ConsumeIntegralInRange<uint32_t>(0x0f000000, 0x0f000009);
+    return in.ConsumeIntegralInRange<uint32_t>(0, methods + 2);
+}
+
+// Choices in [0, n) taken from the input, for the mutations of WireModel.h.
+struct InputPick {
+    FuzzedDataProvider& in;
+    uint64_t operator()(uint64_t n) { return n <= 1 ? 0 : in.ConsumeIntegralInRange<uint64_t>(0, n - 1); }
+};
+
 // ---- Seeds ---------------------------------------------------------------------------------
 
 // An input whose integers, which FuzzedDataProvider takes from the end, are the tail values in

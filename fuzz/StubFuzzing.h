@@ -77,12 +77,6 @@ struct Target {
     uint64_t touched = 0;
 };
 
-// Codes around the table and the base interface's.
-inline uint32_t drawCode(FuzzedDataProvider& in, uint32_t methods) {
-    if (in.ConsumeIntegralInRange<int>(0, 7) == 0) return in.ConsumeIntegralInRange<uint32_t>(0x0f000000, 0x0f000009);
-    return in.ConsumeIntegralInRange<uint32_t>(0, methods + 2);
-}
-
 // How far the inputs got, printed at exit with WFD_FUZZ_STATS set.
 struct Stats {
     struct Count {

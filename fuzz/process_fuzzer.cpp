@@ -10,10 +10,12 @@
 //   3: the same, two-way, for another code.
 // Both processes live for the whole run. Every one-way request that the transport accepts is
 // waited for until the server has served it, so that nothing is left running between inputs;
-// one that is never served ends the run. Descriptors left open are caught as they pile up.
+// one that is never served ends the run. Descriptors left open and threads are caught as they
+// pile up.
 //
 // WFD_FUZZ_WRITE_SEEDS=DIR writes every method's call in each way and exits.
 
+#include <dirent.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySession.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySessionAudioTrack.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BnHwWifiDisplaySessionAudioTrackCb.h>
@@ -164,11 +166,6 @@ struct Rewrite {
     std::vector<native_handle_t*> handles;
 };
 
-uint32_t drawCode(FuzzedDataProvider& in, uint32_t methods) {
-    if (in.ConsumeIntegralInRange<int>(0, 7) == 0) return in.ConsumeIntegralInRange<uint32_t>(0x0f000000, 0x0f000009);
-    return in.ConsumeIntegralInRange<uint32_t>(0, methods + 2);
-}
-
 template <typename S>
 void sendOne(FuzzedDataProvider& in) {
     S& s = S::get();
@@ -192,7 +189,7 @@ void sendOne(FuzzedDataProvider& in) {
     const std::vector<sp<IBinder>> binders = s.capture->wire.binders;
     s.capture->release();
     block.keep = (std::strlen(I::descriptor) + 4) & ~size_t{3};
-    auto pick = [&in](uint64_t n) { return n <= 1 ? 0 : in.ConsumeIntegralInRange<uint64_t>(0, n - 1); };
+    InputPick pick{in};
     for (size_t k = 0; k < mutations; ++k) wirefuzz::mutateOnce(pick, block);
     Rewrite rewrite;
     Parcel data;
@@ -225,6 +222,22 @@ const Send kInterfaces[] = {
 };
 constexpr uint8_t kMethodCounts[] = {28, 5, 4, 7, 5, 7, 5, 6};
 static_assert(std::size(kMethodCounts) == std::size(kInterfaces), "one count per interface");
+
+// Threads of the OS process: the pools of the simulated processes, which must not grow with the
+// inputs.
+void checkThreadsBounded() {
+    static uint64_t inputs = 0;
+    if (++inputs % 1024 != 0) return;
+    size_t threads = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (const dirent* e = readdir(d)) threads += e->d_name[0] != '.' ? 1 : 0;
+        closedir(d);
+    }
+    if (threads > 64) {
+        std::fprintf(stderr, "threads pile up: %zu\n", threads);
+        std::abort();
+    }
+}
 
 // Every one-way request accepted has been served; one that is not within a long while hangs.
 void waitForOneWay() {
@@ -266,5 +279,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kInterfaces[in.ConsumeIntegralInRange<size_t>(0, std::size(kInterfaces) - 1)](in);
     waitForOneWay();
     checkDescriptorsDoNotPileUp();
+    checkThreadsBounded();
     return 0;
 }

@@ -48,9 +48,7 @@ class HostilePeer : public RemoteBinder {
                 if (answer == kMutated) {
                     wirefuzz::Block block;
                     if (block.decode(wire.bytes.data(), wire.bytes.size())) {
-                        auto pick = [&in](uint64_t n) {
-                            return n <= 1 ? 0 : in.ConsumeIntegralInRange<uint64_t>(0, n - 1);
-                        };
+                        InputPick pick{in};
                         if (pick(4) != 0) block.repair();
                         const std::vector<uint8_t> bytes = wirefuzz::mutate(pick, block);
                         wire.bytes = host::WireBuffer::copyOf(bytes.data(), bytes.size());
