@@ -4,9 +4,7 @@
 // payload. Mutations change values, counts, lengths, offsets and objects while the block stays
 // laid out as a sender lays it out, so that most mutants get past the rebuild and reach the reads
 // of whoever receives them; a few also break the layout itself (sizes, offsets, the header).
-//
-// The layout mirrors the parcel's wire form (host byte order): a 32-byte header, the data padded
-// to 8, a table of 56-byte entries, then each payload at an 8-aligned offset.
+// The layout is support/WireLayout.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,38 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "support/WireLayout.h"
+
 namespace wirefuzz {
 
-constexpr uint32_t kMagic = 0x43505748;
-constexpr uint32_t kVersion = 1;
-constexpr uint32_t kMarkerTag = 0x4a424f00;
-constexpr uint32_t kBuffer = 1;
-constexpr uint32_t kNativeHandle = 2;
-constexpr uint32_t kBinder = 3;
-constexpr uint32_t kHasParent = 1;
-constexpr uint32_t kNull = 2;
-
-struct Header {
-    uint32_t magic;
-    uint32_t version;
-    uint64_t blockSize;
-    uint64_t dataSize;
-    uint64_t objectCount;
-};
-static_assert(sizeof(Header) == 32, "header layout");
-
-struct Entry {
-    uint32_t kind;
-    uint32_t flags;
-    uint64_t dataOffset;
-    uint64_t length;
-    uint64_t payloadOffset;
-    uint64_t parent;
-    uint64_t parentOffset;
-    uint32_t index;
-    uint32_t count;
-};
-static_assert(sizeof(Entry) == 56, "table entry layout");
+using namespace ::wirelayout;
 
 inline size_t align8(size_t n) { return (n + 7) & ~size_t{7}; }
 
@@ -62,10 +33,10 @@ void store(uint8_t* p, T v) {
 }
 
 struct Object {
-    Entry entry{};
+    WireObject entry{};
     std::vector<uint8_t> payload;
 
-    bool hasPayload() const { return entry.kind != kBinder && (entry.flags & kNull) == 0; }
+    bool hasPayload() const { return entry.kind != kKindBinder && (entry.flags & kFlagNull) == 0; }
 };
 
 struct Block {
@@ -77,17 +48,17 @@ struct Block {
     // Takes apart a block whose header, data and table lie inside it; payloads outside it are
     // taken as empty. False for anything else.
     bool decode(const uint8_t* bytes, size_t size) {
-        if (size < sizeof(Header)) return false;
-        const Header h = load<Header>(bytes);
+        if (size < sizeof(WireHeader)) return false;
+        const WireHeader h = load<WireHeader>(bytes);
         if (h.magic != kMagic || h.version != kVersion) return false;
-        if (h.dataSize > size - sizeof(Header)) return false;
-        const size_t table = sizeof(Header) + align8(h.dataSize);
-        if (table > size || h.objectCount > (size - table) / sizeof(Entry)) return false;
-        data.assign(bytes + sizeof(Header), bytes + sizeof(Header) + h.dataSize);
+        if (h.dataSize > size - sizeof(WireHeader)) return false;
+        const size_t table = sizeof(WireHeader) + align8(h.dataSize);
+        if (table > size || h.objectCount > (size - table) / sizeof(WireObject)) return false;
+        data.assign(bytes + sizeof(WireHeader), bytes + sizeof(WireHeader) + h.dataSize);
         objects.clear();
         for (size_t i = 0; i < h.objectCount; ++i) {
             Object o;
-            o.entry = load<Entry>(bytes + table + i * sizeof(Entry));
+            o.entry = load<WireObject>(bytes + table + i * sizeof(WireObject));
             if (o.hasPayload() && o.entry.payloadOffset <= size && o.entry.length <= size - o.entry.payloadOffset) {
                 o.payload.assign(bytes + o.entry.payloadOffset, bytes + o.entry.payloadOffset + o.entry.length);
             }
@@ -98,17 +69,17 @@ struct Block {
 
     // Lays the block out again: sizes, payload offsets and lengths follow the model.
     std::vector<uint8_t> encode() const {
-        const size_t table = sizeof(Header) + align8(data.size());
-        size_t total = table + objects.size() * sizeof(Entry);
+        const size_t table = sizeof(WireHeader) + align8(data.size());
+        size_t total = table + objects.size() * sizeof(WireObject);
         for (const Object& o : objects) {
             if (o.hasPayload()) total += align8(o.payload.size());
         }
         std::vector<uint8_t> out(total, 0);
-        store(out.data(), Header{kMagic, kVersion, total, data.size(), objects.size()});
-        if (!data.empty()) std::memcpy(out.data() + sizeof(Header), data.data(), data.size());
-        size_t cursor = table + objects.size() * sizeof(Entry);
+        store(out.data(), WireHeader{kMagic, kVersion, total, data.size(), objects.size()});
+        if (!data.empty()) std::memcpy(out.data() + sizeof(WireHeader), data.data(), data.size());
+        size_t cursor = table + objects.size() * sizeof(WireObject);
         for (size_t i = 0; i < objects.size(); ++i) {
-            Entry e = objects[i].entry;
+            WireObject e = objects[i].entry;
             if (objects[i].hasPayload()) {
                 e.length = objects[i].payload.size();
                 e.payloadOffset = cursor;
@@ -120,7 +91,7 @@ struct Block {
                 e.length = 0;
                 e.payloadOffset = 0;
             }
-            store(out.data() + table + i * sizeof(Entry), e);
+            store(out.data() + table + i * sizeof(WireObject), e);
         }
         return out;
     }
@@ -128,7 +99,7 @@ struct Block {
     // Writes every object's marker at its offset with its kind and number.
     void renumber() {
         for (size_t i = 0; i < objects.size(); ++i) {
-            const Entry& e = objects[i].entry;
+            const WireObject& e = objects[i].entry;
             if (e.dataOffset > data.size() || data.size() - e.dataOffset < 8) continue;
             store<uint32_t>(data.data() + e.dataOffset, kMarkerTag | e.kind);
             store<uint32_t>(data.data() + e.dataOffset + 4, static_cast<uint32_t>(i));
@@ -141,16 +112,16 @@ struct Block {
     size_t repair() {
         size_t fds = 0;
         for (Object& o : objects) {
-            Entry& e = o.entry;
-            if (e.kind < kBuffer || e.kind > kBinder) e.kind = kBuffer;
-            e.flags &= kHasParent | kNull;
-            if (e.kind == kBinder) e.flags &= ~kHasParent;
-            if ((e.flags & kHasParent) == 0) e.parent = e.parentOffset = 0;
+            WireObject& e = o.entry;
+            if (e.kind < kKindBuffer || e.kind > kKindBinder) e.kind = kKindBuffer;
+            e.flags &= kFlagHasParent | kFlagNull;
+            if (e.kind == kKindBinder) e.flags &= ~kFlagHasParent;
+            if ((e.flags & kFlagHasParent) == 0) e.parent = e.parentOffset = 0;
             if (!o.hasPayload()) {
                 o.payload.clear();
                 e.count = 0;
-                if (e.kind != kBinder) e.index = 0;
-            } else if (e.kind == kBuffer) {
+                if (e.kind != kKindBinder) e.index = 0;
+            } else if (e.kind == kKindBuffer) {
                 e.index = e.count = 0;
             } else if (o.payload.size() >= 12) {
                 const int32_t numFds = load<int32_t>(o.payload.data() + 4);
@@ -221,9 +192,9 @@ size_t pickObject(Pick& pick, const Block& b, bool (*fits)(const Object&)) {
 
 template <typename Pick>
 void mutateOnce(Pick& pick, Block& b) {
-    auto isBuffer = [](const Object& o) { return o.entry.kind == kBuffer && !o.payload.empty(); };
-    auto isChild = [](const Object& o) { return (o.entry.flags & kHasParent) != 0; };
-    auto isHandle = [](const Object& o) { return o.entry.kind == kNativeHandle && o.payload.size() >= 12; };
+    auto isBuffer = [](const Object& o) { return o.entry.kind == kKindBuffer && !o.payload.empty(); };
+    auto isChild = [](const Object& o) { return (o.entry.flags & kFlagHasParent) != 0; };
+    auto isHandle = [](const Object& o) { return o.entry.kind == kKindNativeHandle && o.payload.size() >= 12; };
     auto any = [](const Object&) { return true; };
     switch (pick(16)) {
         case 0:
@@ -253,7 +224,7 @@ void mutateOnce(Pick& pick, Block& b) {
         case 14: {  // the count or length that a child's parent holds beside its pointer
             const size_t i = pickObject(pick, b, isChild);
             if (i == b.objects.size()) break;
-            const Entry& e = b.objects[i].entry;
+            const WireObject& e = b.objects[i].entry;
             if (e.parent >= b.objects.size()) break;
             auto& p = b.objects[e.parent].payload;
             if (e.parentOffset > p.size() || p.size() - e.parentOffset < 12) break;
@@ -287,7 +258,7 @@ void mutateOnce(Pick& pick, Block& b) {
         case 6: {  // a table field
             const size_t i = pickObject(pick, b, any);
             if (i == b.objects.size()) break;
-            Entry& e = b.objects[i].entry;
+            WireObject& e = b.objects[i].entry;
             switch (pick(6)) {
                 case 0:
                     e.parent = pick(3) == 0 ? interesting(pick, e.parent, 8) : pick(b.objects.size() + 1);
@@ -297,7 +268,7 @@ void mutateOnce(Pick& pick, Block& b) {
                     break;
                 case 2:
                     e.flags ^= 1u << pick(3);
-                    if (e.flags & kNull) b.objects[i].payload.clear();
+                    if (e.flags & kFlagNull) b.objects[i].payload.clear();
                     break;
                 case 3:
                     e.kind = pick(5);
@@ -338,7 +309,7 @@ void mutateOnce(Pick& pick, Block& b) {
         case 15: {  // an object dropped, or repeated right after itself
             const size_t i = pickObject(pick, b, any);
             if (i == b.objects.size()) break;
-            const Entry e = b.objects[i].entry;
+            const WireObject e = b.objects[i].entry;
             if (e.dataOffset > b.data.size() || b.data.size() - e.dataOffset < 8) break;
             const bool drop = pick(2) == 0;
             if (drop) {
@@ -352,9 +323,9 @@ void mutateOnce(Pick& pick, Block& b) {
                 b.objects.insert(b.objects.begin() + i + 1, std::move(copy));
             }
             for (size_t k = i + (drop ? 0 : 2); k < b.objects.size(); ++k) {
-                Entry& later = b.objects[k].entry;
+                WireObject& later = b.objects[k].entry;
                 later.dataOffset = drop ? later.dataOffset - 8 : later.dataOffset + 8;
-                if ((later.flags & kHasParent) && later.parent > i)
+                if ((later.flags & kFlagHasParent) && later.parent > i)
                     later.parent = drop ? later.parent - 1 : later.parent + 1;
             }
             b.renumber();
@@ -384,7 +355,7 @@ std::vector<uint8_t> mutate(Pick& pick, Block& b) {
     std::vector<uint8_t> out = b.encode();
     switch (pick(64)) {
         case 0: {  // a header or table field
-            const size_t table = sizeof(Header) + align8(b.data.size());
+            const size_t table = sizeof(WireHeader) + align8(b.data.size());
             const size_t fields = (table == out.size() ? 0 : b.objects.size() * 7) + 3;
             const size_t f = pick(fields);
             size_t at;
@@ -392,7 +363,7 @@ std::vector<uint8_t> mutate(Pick& pick, Block& b) {
                 at = 8 + 8 * f;
             } else {
                 static const size_t kOffsets[] = {0, 8, 16, 24, 32, 40, 48};
-                at = table + ((f - 3) / 7) * sizeof(Entry) + kOffsets[(f - 3) % 7];
+                at = table + ((f - 3) / 7) * sizeof(WireObject) + kOffsets[(f - 3) % 7];
             }
             if (at + 8 <= out.size()) setValue(pick, out.data() + at, pick(2) == 0 ? 8 : 4);
             break;
@@ -402,7 +373,7 @@ std::vector<uint8_t> mutate(Pick& pick, Block& b) {
             break;
         case 2:  // the token
             if (b.keep > 0 && b.data.size() >= b.keep)
-                out[sizeof(Header) + pick(b.keep)] ^= static_cast<uint8_t>(1 + pick(255));
+                out[sizeof(WireHeader) + pick(b.keep)] ^= static_cast<uint8_t>(1 + pick(255));
             break;
         default:
             break;

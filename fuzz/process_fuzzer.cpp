@@ -139,20 +139,20 @@ struct Rewrite {
     void write(const wirefuzz::Block& b, const std::vector<sp<IBinder>>& binders, Parcel* p) {
         size_t cursor = 0;
         for (const wirefuzz::Object& o : b.objects) {
-            const wirefuzz::Entry& e = o.entry;
+            const wirefuzz::WireObject& e = o.entry;
             if (e.dataOffset < cursor || e.dataOffset > b.data.size() || e.dataOffset % 4 != 0) return;
             words(b, cursor, e.dataOffset, p);
             cursor = e.dataOffset + 8;
-            const bool null = (e.flags & wirefuzz::kNull) != 0;
-            const bool child = (e.flags & wirefuzz::kHasParent) != 0;
+            const bool null = (e.flags & wirefuzz::kFlagNull) != 0;
+            const bool child = (e.flags & wirefuzz::kFlagHasParent) != 0;
             size_t handle;
             status_t err = OK;
-            if (e.kind == wirefuzz::kBuffer) {
+            if (e.kind == wirefuzz::kKindBuffer) {
                 const void* bytes = null ? nullptr : o.payload.data();
                 const size_t length = null ? 0 : o.payload.size();
                 err = child ? p->writeEmbeddedBuffer(bytes, length, &handle, e.parent, e.parentOffset)
                             : p->writeBuffer(bytes, length, &handle);
-            } else if (e.kind == wirefuzz::kNativeHandle) {
+            } else if (e.kind == wirefuzz::kKindNativeHandle) {
                 const native_handle_t* h = null ? nullptr : handleFrom(o.payload);
                 err = child ? p->writeEmbeddedNativeHandle(h, e.parent, e.parentOffset) : p->writeNativeHandleNoDup(h);
             } else {

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <cutils/native_handle.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <host/Wire.h>
+#include <hwbinder/Parcel.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <cutils/native_handle.h>
-#include <host/Wire.h>
-#include <hwbinder/Parcel.h>
+#include "support/WireLayout.h"
 
 namespace parceltest {
 
@@ -19,36 +20,7 @@ using android::status_t;
 using android::hardware::Parcel;
 
 // The wire form as the parcel documents it; the tests spell blocks with it.
-struct WireHeader {
-    uint32_t magic;
-    uint32_t version;
-    uint64_t blockSize;
-    uint64_t dataSize;
-    uint64_t objectCount;
-};
-static_assert(sizeof(WireHeader) == 32, "");
-
-struct WireObject {
-    uint32_t kind;
-    uint32_t flags;
-    uint64_t dataOffset;
-    uint64_t length;
-    uint64_t payloadOffset;
-    uint64_t parent;
-    uint64_t parentOffset;
-    uint32_t index;
-    uint32_t count;
-};
-static_assert(sizeof(WireObject) == 56, "");
-
-constexpr uint32_t kMagic = 0x43505748;
-constexpr uint32_t kVersion = 1;
-constexpr uint32_t kKindBuffer = 1;
-constexpr uint32_t kKindNativeHandle = 2;
-constexpr uint32_t kKindBinder = 3;
-constexpr uint32_t kFlagHasParent = 1;
-constexpr uint32_t kFlagNull = 2;
-constexpr uint32_t kMarkerTag = 0x4a424f00;
+using namespace ::wirelayout;
 
 // Typed access to a flattened block, for tests that corrupt one.
 struct WireView {
