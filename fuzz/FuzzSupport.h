@@ -601,13 +601,22 @@ struct Methods<IWifiDisplaySessionImageTrackCb> {
     static_assert(std::size(all) == 6, "one entry per method, in code order");
 };
 
-// Where every interface sits in the lists of all eight: its proxy, stub and implementation.
-template <typename I, typename P, typename S, typename Impl>
-struct Interface {
-    using Iface = I;
-    using Proxy = P;
-    using Stub = S;
-    using Plain = Impl;
-};
-
 }  // namespace stubfuzz
+
+// The eight interfaces, in the order every target numbers them: X(interface, proxy, stub,
+// implementation) for each.
+#define WFD_FUZZ_INTERFACES(X)                                                                                 \
+    X(IWifiDisplaySession, BpHwWifiDisplaySession, BnHwWifiDisplaySession, PlainSession)                       \
+    X(IWifiDisplaySessionCb, BpHwWifiDisplaySessionCb, BnHwWifiDisplaySessionCb, PlainSessionCb)               \
+    X(IWifiDisplaySessionVideoTrack, BpHwWifiDisplaySessionVideoTrack, BnHwWifiDisplaySessionVideoTrack,       \
+      PlainVideoTrack)                                                                                         \
+    X(IWifiDisplaySessionVideoTrackCb, BpHwWifiDisplaySessionVideoTrackCb, BnHwWifiDisplaySessionVideoTrackCb, \
+      PlainVideoTrackCb)                                                                                       \
+    X(IWifiDisplaySessionAudioTrack, BpHwWifiDisplaySessionAudioTrack, BnHwWifiDisplaySessionAudioTrack,       \
+      PlainAudioTrack)                                                                                         \
+    X(IWifiDisplaySessionAudioTrackCb, BpHwWifiDisplaySessionAudioTrackCb, BnHwWifiDisplaySessionAudioTrackCb, \
+      PlainAudioTrackCb)                                                                                       \
+    X(IWifiDisplaySessionImageTrack, BpHwWifiDisplaySessionImageTrack, BnHwWifiDisplaySessionImageTrack,       \
+      PlainImageTrack)                                                                                         \
+    X(IWifiDisplaySessionImageTrackCb, BpHwWifiDisplaySessionImageTrackCb, BnHwWifiDisplaySessionImageTrackCb, \
+      PlainImageTrackCb)

@@ -204,24 +204,24 @@ void sendOne(FuzzedDataProvider& in) {
 }
 
 using Send = void (*)(FuzzedDataProvider&);
-const Send kInterfaces[] = {
-    &sendOne<Served<IWifiDisplaySession, BpHwWifiDisplaySession, BnHwWifiDisplaySession, PlainSession>>,
-    &sendOne<Served<IWifiDisplaySessionCb, BpHwWifiDisplaySessionCb, BnHwWifiDisplaySessionCb, PlainSessionCb>>,
-    &sendOne<Served<IWifiDisplaySessionVideoTrack, BpHwWifiDisplaySessionVideoTrack, BnHwWifiDisplaySessionVideoTrack,
-                    PlainVideoTrack>>,
-    &sendOne<Served<IWifiDisplaySessionVideoTrackCb, BpHwWifiDisplaySessionVideoTrackCb,
-                    BnHwWifiDisplaySessionVideoTrackCb, PlainVideoTrackCb>>,
-    &sendOne<Served<IWifiDisplaySessionAudioTrack, BpHwWifiDisplaySessionAudioTrack, BnHwWifiDisplaySessionAudioTrack,
-                    PlainAudioTrack>>,
-    &sendOne<Served<IWifiDisplaySessionAudioTrackCb, BpHwWifiDisplaySessionAudioTrackCb,
-                    BnHwWifiDisplaySessionAudioTrackCb, PlainAudioTrackCb>>,
-    &sendOne<Served<IWifiDisplaySessionImageTrack, BpHwWifiDisplaySessionImageTrack, BnHwWifiDisplaySessionImageTrack,
-                    PlainImageTrack>>,
-    &sendOne<Served<IWifiDisplaySessionImageTrackCb, BpHwWifiDisplaySessionImageTrackCb,
-                    BnHwWifiDisplaySessionImageTrackCb, PlainImageTrackCb>>,
-};
-constexpr uint8_t kMethodCounts[] = {28, 5, 4, 7, 5, 7, 5, 6};
-static_assert(std::size(kMethodCounts) == std::size(kInterfaces), "one count per interface");
+#define WFD_SEND_ONE(I, Proxy, Stub, Impl) &sendOne<Served<I, Proxy, Stub, Impl>>,
+const Send kInterfaces[] = {WFD_FUZZ_INTERFACES(WFD_SEND_ONE)};
+#undef WFD_SEND_ONE
+
+// Every method's call in each way, without mutations.
+template <typename I>
+void writeSeeds(const std::string& dir, uint8_t interface) {
+    const std::vector<uint8_t> pattern = seedPattern();
+    for (uint8_t m = 0; m < std::size(Methods<I>::all); ++m) {
+        for (uint8_t way = 0; way < kOtherCode; ++way) {
+            const std::string name =
+                std::to_string(interface) + "-" + std::to_string(m + 1) + "-" + std::to_string(way);
+            writeSeed(
+                dir + "/" + name, pattern,
+                way == kProxy ? std::vector<uint8_t>{interface, m, way} : std::vector<uint8_t>{interface, m, way, 0});
+        }
+    }
+}
 
 // Threads of the OS process: the pools of the simulated processes, which must not grow with the
 // inputs.
@@ -257,18 +257,11 @@ void waitForOneWay() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (const char* dir = std::getenv("WFD_FUZZ_WRITE_SEEDS")) {
-        const std::vector<uint8_t> pattern = seedPattern();
-        for (uint8_t i = 0; i < std::size(kMethodCounts); ++i) {
-            for (uint8_t m = 0; m < kMethodCounts[i]; ++m) {
-                for (uint8_t way = 0; way < kOtherCode; ++way) {
-                    // no mutation for the rewritten ones
-                    const std::string name =
-                        std::to_string(i) + "-" + std::to_string(m + 1) + "-" + std::to_string(way);
-                    writeSeed(std::string(dir) + "/" + name, pattern,
-                              way == kProxy ? std::vector<uint8_t>{i, m, way} : std::vector<uint8_t>{i, m, way, 0});
-                }
-            }
-        }
+        using Write = void (*)(const std::string&, uint8_t);
+#define WFD_WRITE_SEEDS(I, Proxy, Stub, Impl) &writeSeeds<I>,
+        const Write writers[] = {WFD_FUZZ_INTERFACES(WFD_WRITE_SEEDS)};
+#undef WFD_WRITE_SEEDS
+        for (uint8_t i = 0; i < std::size(writers); ++i) writers[i](dir, i);
         std::exit(0);
     }
     return 0;

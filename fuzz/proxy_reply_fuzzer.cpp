@@ -127,16 +127,9 @@ void callOne(FuzzedDataProvider& in) {
 }
 
 using Call = void (*)(FuzzedDataProvider&);
-const Call kInterfaces[] = {
-    &callOne<IWifiDisplaySession, BpHwWifiDisplaySession>,
-    &callOne<IWifiDisplaySessionCb, BpHwWifiDisplaySessionCb>,
-    &callOne<IWifiDisplaySessionVideoTrack, BpHwWifiDisplaySessionVideoTrack>,
-    &callOne<IWifiDisplaySessionVideoTrackCb, BpHwWifiDisplaySessionVideoTrackCb>,
-    &callOne<IWifiDisplaySessionAudioTrack, BpHwWifiDisplaySessionAudioTrack>,
-    &callOne<IWifiDisplaySessionAudioTrackCb, BpHwWifiDisplaySessionAudioTrackCb>,
-    &callOne<IWifiDisplaySessionImageTrack, BpHwWifiDisplaySessionImageTrack>,
-    &callOne<IWifiDisplaySessionImageTrackCb, BpHwWifiDisplaySessionImageTrackCb>,
-};
+#define WFD_CALL_ONE(I, Proxy, Stub, Impl) &callOne<I, Proxy>,
+const Call kInterfaces[] = {WFD_FUZZ_INTERFACES(WFD_CALL_ONE)};
+#undef WFD_CALL_ONE
 
 template <typename I>
 void writeSeeds(const std::string& dir, uint8_t interface) {
@@ -162,14 +155,11 @@ void writeSeeds(const std::string& dir, uint8_t interface) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (const char* dir = std::getenv("WFD_FUZZ_WRITE_SEEDS")) {
-        writeSeeds<IWifiDisplaySession>(dir, 0);
-        writeSeeds<IWifiDisplaySessionCb>(dir, 1);
-        writeSeeds<IWifiDisplaySessionVideoTrack>(dir, 2);
-        writeSeeds<IWifiDisplaySessionVideoTrackCb>(dir, 3);
-        writeSeeds<IWifiDisplaySessionAudioTrack>(dir, 4);
-        writeSeeds<IWifiDisplaySessionAudioTrackCb>(dir, 5);
-        writeSeeds<IWifiDisplaySessionImageTrack>(dir, 6);
-        writeSeeds<IWifiDisplaySessionImageTrackCb>(dir, 7);
+        using Write = void (*)(const std::string&, uint8_t);
+#define WFD_WRITE_SEEDS(I, Proxy, Stub, Impl) &writeSeeds<I>,
+        const Write writers[] = {WFD_FUZZ_INTERFACES(WFD_WRITE_SEEDS)};
+#undef WFD_WRITE_SEEDS
+        for (uint8_t i = 0; i < std::size(writers); ++i) writers[i](dir, i);
         std::exit(0);
     }
     return 0;
