@@ -620,3 +620,16 @@ struct Methods<IWifiDisplaySessionImageTrackCb> {
       PlainImageTrack)                                                                                         \
     X(IWifiDisplaySessionImageTrackCb, BpHwWifiDisplaySessionImageTrackCb, BnHwWifiDisplaySessionImageTrackCb, \
       PlainImageTrackCb)
+
+namespace stubfuzz {
+
+// Calls f(TypeTag<interface>, its number) for each of the eight.
+template <typename F>
+void forEachInterface(F&& f) {
+    uint8_t number = 0;
+#define WFD_VISIT(I, Proxy, Stub, Impl) f(TypeTag<I>{}, number++);
+    WFD_FUZZ_INTERFACES(WFD_VISIT)
+#undef WFD_VISIT
+}
+
+}  // namespace stubfuzz

@@ -155,11 +155,7 @@ void writeSeeds(const std::string& dir, uint8_t interface) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (const char* dir = std::getenv("WFD_FUZZ_WRITE_SEEDS")) {
-        using Write = void (*)(const std::string&, uint8_t);
-#define WFD_WRITE_SEEDS(I, Proxy, Stub, Impl) &writeSeeds<I>,
-        const Write writers[] = {WFD_FUZZ_INTERFACES(WFD_WRITE_SEEDS)};
-#undef WFD_WRITE_SEEDS
-        for (uint8_t i = 0; i < std::size(writers); ++i) writers[i](dir, i);
+        forEachInterface([dir](auto tag, uint8_t i) { writeSeeds<typename decltype(tag)::type>(dir, i); });
         std::exit(0);
     }
     return 0;
