@@ -86,6 +86,7 @@ struct Stats {
     };
     Count all;
     Count structured;
+    Count unstructured;
 
     static Stats& get() {
         static Stats* s = [] {
@@ -105,10 +106,10 @@ struct Stats {
         };
         line("all", s.all);
         line("structured", s.structured);
+        line("unstructured", s.unstructured);
     }
     void add(bool isStructured, bool reads, bool implementation) {
-        for (Count* c : {&all, isStructured ? &structured : nullptr}) {
-            if (c == nullptr) continue;
+        for (Count* c : {&all, isStructured ? &structured : &unstructured}) {
             ++c->inputs;
             c->argumentReads += reads ? 1 : 0;
             c->implementation += implementation ? 1 : 0;
