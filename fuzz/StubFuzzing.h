@@ -27,7 +27,7 @@
 //
 // WFD_FUZZ_WRITE_SEEDS=DIR writes well-formed inputs into DIR and exits: every method's request
 // as raw wire bytes, every method through the proxy, every method's request patched, and every
-// method's request structured.
+// method's request structured, plainly and with instrumentation and tracing on.
 //
 // A target names its interface, stub, proxy and implementation in a Target and ends with
 // WFD_STUB_FUZZER(Target).
@@ -79,14 +79,14 @@ struct Target {
 
 // How far the inputs got, printed at exit with WFD_FUZZ_STATS set.
 struct Stats {
+    enum Kind { kRaw, kProxy, kPatched, kStructured, kKinds };
     struct Count {
         uint64_t inputs = 0;
         uint64_t argumentReads = 0;   // the handler of a code of the table accepted the token
         uint64_t implementation = 0;  // and read every argument
     };
     Count all;
-    Count structured;
-    Count unstructured;
+    Count kinds[kKinds];
 
     static Stats& get() {
         static Stats* s = [] {
@@ -105,11 +105,11 @@ struct Stats {
                 static_cast<unsigned long long>(c.inputs), 100.0 * c.argumentReads / n, 100.0 * c.implementation / n);
         };
         line("all", s.all);
-        line("structured", s.structured);
-        line("unstructured", s.unstructured);
+        const char* names[kKinds] = {"raw", "proxy", "patched", "structured"};
+        for (int k = 0; k < kKinds; ++k) line(names[k], s.kinds[k]);
     }
-    void add(bool isStructured, bool reads, bool implementation) {
-        for (Count* c : {&all, isStructured ? &structured : &unstructured}) {
+    void add(Kind kind, bool reads, bool implementation) {
+        for (Count* c : {&all, &kinds[kind]}) {
             ++c->inputs;
             c->argumentReads += reads ? 1 : 0;
             c->implementation += implementation ? 1 : 0;
@@ -131,15 +131,17 @@ bool serve(T& t, uint32_t code, host::WireParcel&& wire, uint32_t flags) {
 // ---- Structured requests ---------------------------------------------------------------------
 
 // A structured input: "WFDS", the method whose request the block holds (its index), the code
-// and flags to send it with (uint32 each), the number of descriptors attached, the number of
+// and flags to send it with (uint32 each), switches (1: the stub's instrumentation, 2: the HAL
+// trace tag), the number of descriptors attached, the number of
 // binders and a selector for each (see binderChoices; one past them is the stub's own binder),
 // then the wire block.
 struct Envelope {
     static constexpr char kMagic[4] = {'W', 'F', 'D', 'S'};
-    static constexpr size_t kFixed = 15;
+    static constexpr size_t kFixed = 16;
     uint8_t method = 0;
     uint32_t code = 0;
     uint32_t flags = 0;
+    uint8_t switches = 0;
     uint8_t fds = 0;
     std::vector<uint8_t> binders;
     std::vector<uint8_t> block;
@@ -150,8 +152,9 @@ struct Envelope {
         method = bytes[4];
         std::memcpy(&code, bytes + 5, 4);
         std::memcpy(&flags, bytes + 9, 4);
-        fds = bytes[13];
-        const size_t n = bytes[14];
+        switches = bytes[13];
+        fds = bytes[14];
+        const size_t n = bytes[15];
         if (size < kFixed + n) return false;
         binders.assign(bytes + kFixed, bytes + kFixed + n);
         block.assign(bytes + kFixed + n, bytes + size);
@@ -163,8 +166,9 @@ struct Envelope {
         out[4] = method;
         std::memcpy(out.data() + 5, &code, 4);
         std::memcpy(out.data() + 9, &flags, 4);
-        out[13] = fds;
-        out[14] = static_cast<uint8_t>(binders.size());
+        out[13] = switches;
+        out[14] = fds;
+        out[15] = static_cast<uint8_t>(binders.size());
         out.insert(out.end(), binders.begin(), binders.end());
         out.insert(out.end(), block.begin(), block.end());
         return out;
@@ -233,7 +237,7 @@ size_t customMutate(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
     Envelope e;
     const uint64_t way = pick(16);
     const bool structured = e.parse(data, size);
-    if (structured ? way == 0 : way >= 8) return LLVMFuzzerMutate(data, size, maxSize);
+    if (structured ? way == 0 : way >= 2) return LLVMFuzzerMutate(data, size, maxSize);
     wirefuzz::Block block;
     if (way == 1 || !structured || !block.decode(e.block.data(), e.block.size())) {
         // A fresh request of some method, with the input's bytes as its arguments.
@@ -259,11 +263,15 @@ size_t customMutate(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
             e.code = drawCode(in, T::kMethods);
             break;
         }
+        case 4:
+        case 5:
+            e.switches ^= static_cast<uint8_t>(1 + pick(3));
+            break;
         default:
             // Mostly back to the method's own code and plain flags.
             if (pick(4) != 0) {
                 e.code = e.method + 1u;
-                e.flags &= 0x300;
+                e.flags = 0;
             }
             break;
     }
@@ -340,7 +348,11 @@ void writeSeeds(const std::string& dir) {
         writeSeed(dir + "/patched-" + std::to_string(m + 1), pattern, {2, method, 1, 1, 0, 0, 0, 8, 0});
         FuzzedDataProvider again(pattern.data(), pattern.size());
         Envelope e;
-        if (structuredRequest(t, m, again, &e)) writeSeed(dir + "/structured-" + std::to_string(m + 1), e.bytes(), {});
+        if (structuredRequest(t, m, again, &e)) {
+            writeSeed(dir + "/structured-" + std::to_string(m + 1), e.bytes(), {});
+            e.switches = 3;
+            writeSeed(dir + "/structured-traced-" + std::to_string(m + 1), e.bytes(), {});
+        }
     }
 }
 
@@ -362,11 +374,11 @@ int testOneInput(const uint8_t* bytes, size_t size) {
     bool reads = false;
     Envelope e;
     if (e.parse(bytes, size)) {
-        host::InstrumentorAccess::setEnabled(*t.stub, (e.flags & 0x100) != 0);
-        host::setTraceTags((e.flags & 0x200) != 0 ? ATRACE_TAG_HAL : 0);
+        host::InstrumentorAccess::setEnabled(*t.stub, (e.switches & 1) != 0);
+        host::setTraceTags((e.switches & 2) != 0 ? ATRACE_TAG_HAL : 0);
         reads = serveStructured(t, e);
         const bool implementation = t.impl->calls.load() != callsBefore;
-        Stats::get().add(true, reads || implementation, implementation);
+        Stats::get().add(Stats::kStructured, reads || implementation, implementation);
         checkDescriptorsDoNotPileUp();
         return 0;
     }
@@ -416,7 +428,7 @@ int testOneInput(const uint8_t* bytes, size_t size) {
         }
     }
     const bool implementation = t.impl->calls.load() != callsBefore;
-    Stats::get().add(false, reads || implementation, implementation);
+    Stats::get().add(static_cast<Stats::Kind>(choice % 3), reads || implementation, implementation);
     checkDescriptorsDoNotPileUp();
     return 0;
 }
