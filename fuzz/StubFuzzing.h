@@ -26,8 +26,9 @@
 // accepted for a code of the table) and how many reached the implementation.
 //
 // WFD_FUZZ_WRITE_SEEDS=DIR writes well-formed inputs into DIR and exits: every method's request
-// as raw wire bytes, every method through the proxy, every method's request patched, and every
-// method's request structured, plainly and with instrumentation and tracing on.
+// as raw wire bytes, every method through the proxy and every method's request patched (each of
+// these two also with instrumentation and tracing on), and every method's request structured,
+// plainly and with instrumentation and tracing on.
 //
 // A target names its interface, stub, proxy and implementation in a Target and ends with
 // WFD_STUB_FUZZER(Target).
@@ -343,9 +344,14 @@ void writeSeeds(const std::string& dir) {
                 {0, 1, static_cast<uint8_t>(m + 1), 0, 0, 0, 0, static_cast<uint8_t>(t.capture->wire.fds.size())});
         }
         t.capture->release();
-        writeSeed(dir + "/proxy-" + std::to_string(m + 1), pattern, {1, method});
-        // mode 2, the method's own code, one patch of one byte at offset 8
-        writeSeed(dir + "/patched-" + std::to_string(m + 1), pattern, {2, method, 1, 1, 0, 0, 0, 8, 0});
+        // Through the proxy, and patched (the method's own code, one patch of one byte at offset
+        // 8); each also with instrumentation and tracing on (the mode plus 9).
+        for (uint8_t traced : {0, 9}) {
+            const std::string suffix = (traced != 0 ? "-traced-" : "-") + std::to_string(m + 1);
+            writeSeed(dir + "/proxy" + suffix, pattern, {static_cast<uint8_t>(1 + traced), method});
+            writeSeed(dir + "/patched" + suffix, pattern,
+                      {static_cast<uint8_t>(2 + traced), method, 1, 1, 0, 0, 0, 8, 0});
+        }
         FuzzedDataProvider again(pattern.data(), pattern.size());
         Envelope e;
         if (structuredRequest(t, m, again, &e)) {
