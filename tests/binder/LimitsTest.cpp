@@ -18,6 +18,8 @@
 #include <malloc.h>
 #endif
 
+#include <hidl/HidlTransportSupport.h>
+
 #include <vector>
 
 #include "BinderTestSupport.h"
@@ -475,6 +477,54 @@ TEST(OnewayOrder, BacklogGoesWithItsProcess) {
     EXPECT_EQ(object->calls.load(), 1);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
+}
+
+// A thread that frees the transport's objects without ever allocating one (a pool thread that
+// serves only one-way requests) gives back what it kept for reuse when it ends.
+TEST(ThreadEnd, ServerThreadKeepsNothingAfterItEnds) {
+    constexpr int kRounds = 40;
+    constexpr int kRequests = 32;
+    auto round = [] {
+        auto service = Process::create("service");
+        auto client = Process::create("client");
+        std::mutex m;
+        std::condition_variable cv;
+        int served = 0;
+        sp<TestBinder> object = makeBinder(
+            *service,
+            [&](TestBinder&, uint32_t, const Parcel&, Parcel*, uint32_t, const IBinder::TransactCallback&) -> status_t {
+                std::lock_guard<std::mutex> lk(m);
+                ++served;
+                cv.notify_all();
+                return OK;
+            });
+        sp<IBinder> remote = client->translate(object);
+        std::thread server([&] { service->run([] { android::hardware::joinRpcThreadpool(); }); });
+        // The joining thread is the pool's only one; requests are taken once it has joined.
+        const auto deadline = std::chrono::steady_clock::now() + kBound;
+        while (!service->state()->isThreadPoolStarted() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        client->run([&] {
+            for (int i = 0; i < kRequests; ++i) {
+                Request r(i, 512);
+                EXPECT_EQ(r.send(remote, IBinder::FLAG_ONEWAY), OK);
+            }
+        });
+        {
+            std::unique_lock<std::mutex> lk(m);
+            EXPECT_TRUE(cv.wait_for(lk, kBound, [&] { return served == kRequests; }));
+        }
+        service->kill();
+        server.join();
+    };
+    round();
+    const size_t heapBefore = heapInUse();
+    for (int i = 0; i < kRounds; ++i) round();
+    const size_t heapAfter = heapInUse();
+    const size_t growth = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
+    // A process's own record stays for the run; the blocks a thread kept (several KiB) must not.
+    EXPECT_LT(growth / kRounds, size_t{4096});
 }
 
 }  // namespace
