@@ -427,12 +427,14 @@ TEST(OnewayOrder, PerNodeInTheOrderSent) {
     });
     for (int n = 0; n < kNodes; ++n) {
         const auto deadline = std::chrono::steady_clock::now() + kBound;
-        while (objects[static_cast<size_t>(n)]->calls.load() < kPerNode &&
-               std::chrono::steady_clock::now() < deadline) {
+        auto& s = *seen[static_cast<size_t>(n)];
+        // The handler's own record, not the call count: that one is taken before the handler runs.
+        std::unique_lock<std::mutex> lk(s.m);
+        while (s.order.size() < static_cast<size_t>(kPerNode) && std::chrono::steady_clock::now() < deadline) {
+            lk.unlock();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            lk.lock();
         }
-        const auto& s = *seen[static_cast<size_t>(n)];
-        std::lock_guard<std::mutex> lk(seen[static_cast<size_t>(n)]->m);
         ASSERT_EQ(s.order.size(), static_cast<size_t>(kPerNode));
         for (int i = 0; i < kPerNode; ++i) EXPECT_EQ(s.order[static_cast<size_t>(i)], i) << "node " << n;
         EXPECT_EQ(s.overlaps.load(), 0);
