@@ -525,8 +525,9 @@ TEST(ThreadEnd, ServerThreadKeepsNothingAfterItEnds) {
     for (int i = 0; i < kRounds; ++i) round();
     const size_t heapAfter = heapInUse();
     const size_t growth = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
-    // A process's own record stays for the run; the blocks a thread kept (several KiB) must not.
-    EXPECT_LT(growth / kRounds, size_t{4096});
+    // A process's own record stays for the run (a few KiB, more while earlier tests' threads
+    // wind down); what a thread kept for reuse (about 22 KiB) must not.
+    EXPECT_LT(growth / kRounds, size_t{12} << 10);
 }
 
 }  // namespace
