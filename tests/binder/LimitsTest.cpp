@@ -18,6 +18,8 @@
 #include <malloc.h>
 #endif
 
+#include <hidl/HidlTransportSupport.h>
+
 #include <vector>
 
 #include "BinderTestSupport.h"
@@ -425,12 +427,14 @@ TEST(OnewayOrder, PerNodeInTheOrderSent) {
     });
     for (int n = 0; n < kNodes; ++n) {
         const auto deadline = std::chrono::steady_clock::now() + kBound;
-        while (objects[static_cast<size_t>(n)]->calls.load() < kPerNode &&
-               std::chrono::steady_clock::now() < deadline) {
+        auto& s = *seen[static_cast<size_t>(n)];
+        // The handler's own record, not the call count: that one is taken before the handler runs.
+        std::unique_lock<std::mutex> lk(s.m);
+        while (s.order.size() < static_cast<size_t>(kPerNode) && std::chrono::steady_clock::now() < deadline) {
+            lk.unlock();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            lk.lock();
         }
-        const auto& s = *seen[static_cast<size_t>(n)];
-        std::lock_guard<std::mutex> lk(seen[static_cast<size_t>(n)]->m);
         ASSERT_EQ(s.order.size(), static_cast<size_t>(kPerNode));
         for (int i = 0; i < kPerNode; ++i) EXPECT_EQ(s.order[static_cast<size_t>(i)], i) << "node " << n;
         EXPECT_EQ(s.overlaps.load(), 0);
@@ -475,6 +479,55 @@ TEST(OnewayOrder, BacklogGoesWithItsProcess) {
     EXPECT_EQ(object->calls.load(), 1);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
+}
+
+// A thread that frees the transport's objects without ever allocating one (a pool thread that
+// serves only one-way requests) gives back what it kept for reuse when it ends.
+TEST(ThreadEnd, ServerThreadKeepsNothingAfterItEnds) {
+    constexpr int kRounds = 40;
+    constexpr int kRequests = 32;
+    auto round = [] {
+        auto service = Process::create("service");
+        auto client = Process::create("client");
+        std::mutex m;
+        std::condition_variable cv;
+        int served = 0;
+        sp<TestBinder> object = makeBinder(
+            *service,
+            [&](TestBinder&, uint32_t, const Parcel&, Parcel*, uint32_t, const IBinder::TransactCallback&) -> status_t {
+                std::lock_guard<std::mutex> lk(m);
+                ++served;
+                cv.notify_all();
+                return OK;
+            });
+        sp<IBinder> remote = client->translate(object);
+        std::thread server([&] { service->run([] { android::hardware::joinRpcThreadpool(); }); });
+        // The joining thread is the pool's only one; requests are taken once it has joined.
+        const auto deadline = std::chrono::steady_clock::now() + kBound;
+        while (!service->state()->isThreadPoolStarted() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        client->run([&] {
+            for (int i = 0; i < kRequests; ++i) {
+                Request r(i, 512);
+                EXPECT_EQ(r.send(remote, IBinder::FLAG_ONEWAY), OK);
+            }
+        });
+        {
+            std::unique_lock<std::mutex> lk(m);
+            EXPECT_TRUE(cv.wait_for(lk, kBound, [&] { return served == kRequests; }));
+        }
+        service->kill();
+        server.join();
+    };
+    round();
+    const size_t heapBefore = heapInUse();
+    for (int i = 0; i < kRounds; ++i) round();
+    const size_t heapAfter = heapInUse();
+    const size_t growth = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
+    // A process's own record stays for the run (a few KiB, more while earlier tests' threads
+    // wind down); what a thread kept for reuse (about 22 KiB) must not.
+    EXPECT_LT(growth / kRounds, size_t{12} << 10);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class ThreadCachedAllocator {
 #ifndef WFD_THREAD_CACHE_OFF
         Kept& k = tKept;
         if (n == 1 && !k.closed && k.count < kKept) {
+            (void)&tCloser;  // a thread that only frees, too, frees what it keeps when it ends
             k.objects[k.count++] = p;
             return;
         }

@@ -63,6 +63,9 @@ void WireBuffer::freeBlock() {
 #ifndef WFD_WIRE_NO_REUSE
     BlockCache& c = tBlocks;
     if (mSize <= kReusableBlock && !c.closed && c.count < kKeptBlocks) {
+        // A thread may only ever free blocks (one that serves one-way requests alone): what it
+        // keeps must still be freed when it ends.
+        (void)&tBlocksCloser;
         c.blocks[c.count++] = mData;
         mData = nullptr;
         return;
