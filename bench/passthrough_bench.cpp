@@ -6,10 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <host/Trace.h>
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <vendor/zol/hardware/wifidisplaysession/1.0/BsWifiDisplaySession.h>
 
 #include <chrono>
@@ -17,45 +13,13 @@
 #include <cstring>
 
 #include "../tests/support/PlainImpls.h"
+#include "InstructionCounter.h"
 
 namespace {
 
 using namespace ::wfdplain;
 using Clock = std::chrono::steady_clock;
-
-// Counts the instructions this thread retires in user space; unavailable (-1) where the kernel
-// refuses.
-class InstructionCounter {
-  public:
-    InstructionCounter() {
-        perf_event_attr attr;
-        std::memset(&attr, 0, sizeof(attr));
-        attr.size = sizeof(attr);
-        attr.type = PERF_TYPE_HARDWARE;
-        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
-        attr.disabled = 1;
-        attr.exclude_kernel = 1;
-        attr.exclude_hv = 1;
-        mFd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0 /* this thread */, -1, -1, 0));
-    }
-    ~InstructionCounter() {
-        if (mFd >= 0) close(mFd);
-    }
-    bool available() const { return mFd >= 0; }
-    void start() {
-        ioctl(mFd, PERF_EVENT_IOC_RESET, 0);
-        ioctl(mFd, PERF_EVENT_IOC_ENABLE, 0);
-    }
-    uint64_t stop() {
-        ioctl(mFd, PERF_EVENT_IOC_DISABLE, 0);
-        uint64_t count = 0;
-        if (read(mFd, &count, sizeof(count)) != static_cast<ssize_t>(sizeof(count))) return 0;
-        return count;
-    }
-
-  private:
-    int mFd = -1;
-};
+using wfdbench::InstructionCounter;
 
 constexpr int kBatch = 1000;
 
@@ -117,9 +81,9 @@ void BM_PassthroughStartVsDirect(benchmark::State& state) {
         uint64_t best[2] = {UINT64_MAX, UINT64_MAX};
         for (int round = 0; round < 5; ++round) {
             for (int which = 0; which < 2; ++which) {
-                counter.start();
+                const uint64_t before = counter.read();
                 sum += which == 0 ? batch<0>(directTarget) : batch<1>(wrapperTarget);
-                const uint64_t n = counter.stop();
+                const uint64_t n = counter.read() - before;
                 if (n < best[which]) best[which] = n;
             }
         }
